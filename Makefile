@@ -1,0 +1,42 @@
+# The front door. PRESET=dev gives a quick, lightly optimised build for day-to-day work.
+PRESET ?= release
+BUILD := build/$(PRESET)
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
+
+.PHONY: play test check bench gallery format lint install build configure clean
+
+play: configure
+	cmake --build $(BUILD) -j $(JOBS) --target outgrow
+	$(BUILD)/outgrow
+
+test: build
+	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure $(CTEST_FLAGS)
+
+# Format, layering, warnings as errors, and the tests under ASan and UBSan.
+check: configure
+	@clang-format-19 --dry-run --Werror $(SOURCES)
+	scripts/check-layers
+	$(MAKE) test PRESET=sanitize CTEST_FLAGS='--label-exclude long'
+
+bench: build
+	$(BUILD)/bench
+
+gallery: build
+	$(BUILD)/gallery build/gallery
+
+format:
+	@clang-format-19 -i $(SOURCES)
+
+lint: build
+	run-clang-tidy-19 -quiet -p $(BUILD) -j $(JOBS) '$(CURDIR)/(src|tools)/'
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+configure:
+	@scripts/install-packages
+	@test -f $(BUILD)/build.ninja || cmake --preset $(PRESET)
+
+clean:
+	rm -rf build

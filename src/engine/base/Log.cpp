@@ -1,0 +1,35 @@
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+namespace engine::Log {
+namespace {
+
+/// A fault whose text changes every frame must not fill the memory or the terminal.
+constexpr size_t maxFaultsKept = 200;
+
+std::vector<std::string> faults;
+
+} // namespace
+
+void Fault(std::string_view message)
+{
+    if (faults.size() >= maxFaultsKept || std::ranges::find(faults, message) != faults.end())
+        return;
+    faults.emplace_back(message);
+    std::fputs(fmt::format("fault: {}\n", message).c_str(), stderr);
+}
+
+void Warning(std::string_view message)
+{
+    std::fputs(fmt::format("warning: {}\n", message).c_str(), stderr);
+}
+
+std::vector<std::string> TakeFaults()
+{
+    return std::exchange(faults, {});
+}
+
+} // namespace engine::Log
