@@ -1,0 +1,34 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+/// A vector picture, which can be turned into pixels at any size.
+class Svg {
+public:
+    /// Null, with a fault logged, when the file is missing or malformed.
+    static std::unique_ptr<Svg> Load(const std::filesystem::path& file);
+    ~Svg();
+
+    /// The size of its view box.
+    glm::vec2 Size() const { return size; }
+
+    /// The picture stretched to the given size: premultiplied RGBA, top row first.
+    std::vector<std::uint8_t> Rasterise(int width, int height) const;
+
+private:
+    struct Document;
+
+    Svg();
+
+    std::unique_ptr<Document> document;
+    glm::vec2 size{1};
+};
+
+} // namespace engine
