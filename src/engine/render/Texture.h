@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// A picture that the graphics card can sample: RGBA bytes with premultiplied alpha, top row first.
+/// It touches the card only when first drawn, so it can be made and changed where nothing is ever drawn.
+class Texture {
+public:
+    /// Transparent black where `pixels` is left empty.
+    Texture(int width, int height, std::vector<uint8_t> pixels = {});
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    virtual ~Texture();
+
+    /// The SVG picture at a resource path such as "Sprites/Spark", shared by all who ask for it. It tiles, and stays
+    /// smooth when drawn small.
+    static std::shared_ptr<Texture> Load(std::string_view path);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+
+    /// Replaces a rectangle, counted from the top left, with tightly packed pixels.
+    void Write(int left, int top, int columns, int rows, std::span<const uint8_t> source);
+
+    /// For the renderer: makes this the picture that the next draw samples.
+    virtual void Bind() const;
+
+protected:
+    bool isTiled = false;
+    /// Empty once the card has the picture.
+    mutable std::vector<uint8_t> pixels;
+    int width;
+    int height;
+
+private:
+    mutable unsigned handle = 0;
+};
+
+} // namespace engine
