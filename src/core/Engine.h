@@ -4,6 +4,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Precompiled.h"
+#include "engine/math/Random.h"
+#include "engine/text/NumberFormat.h"
+#include "engine/text/Utf8.h"
 
 namespace outgrow {
 using namespace engine;
