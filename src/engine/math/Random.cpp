@@ -110,13 +110,34 @@ glm::vec2 RandomStream::InCircle(uint64_t salt)
 
 namespace Random {
 
-void Seed(int32_t seed) { Shared().Seed(seed); }
-float Value() { return Shared().Value(); }
-int Int(int min, int max) { return Shared().Int(min, max); }
-float Float(float min, float max) { return Shared().Float(min, max); }
-glm::vec3 InSphere() { return Shared().InSphere(); }
-glm::vec3 OnSphere() { return Shared().OnSphere(); }
-glm::vec2 InCircle() { return Shared().InCircle(); }
+void Seed(int32_t seed)
+{
+    Shared().Seed(seed);
+}
+float Value()
+{
+    return Shared().Value();
+}
+int Int(int min, int max)
+{
+    return Shared().Int(min, max);
+}
+float Float(float min, float max)
+{
+    return Shared().Float(min, max);
+}
+glm::vec3 InSphere()
+{
+    return Shared().InSphere();
+}
+glm::vec3 OnSphere()
+{
+    return Shared().OnSphere();
+}
+glm::vec2 InCircle()
+{
+    return Shared().InCircle();
+}
 
 } // namespace Random
 

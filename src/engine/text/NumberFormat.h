@@ -6,7 +6,8 @@
 #include <string_view>
 
 /// Numbers as text, the same whatever the C locale. Halves round away from zero, as the number reads in decimal
-/// (2.675 gives "2.68"); a value that rounds to zero has no sign. Non-finite values read "NaN", "Infinity", "-Infinity".
+/// (2.675 gives "2.68"); a value that rounds to zero has no sign. Non-finite values read "NaN", "Infinity",
+/// "-Infinity".
 namespace engine::NumberFormat {
 
 /// A number together with how many of its decimal digits mean something, so that 0.1f reads "0.1".
