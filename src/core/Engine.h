@@ -4,7 +4,16 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Precompiled.h"
+#include "engine/device/AppSettings.h"
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/storage/Base64.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Storage.h"
+#include "engine/storage/StringStore.h"
+#include "engine/storage/TextCipher.h"
+#include "engine/storage/Zlib.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Utf8.h"
 

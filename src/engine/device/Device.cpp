@@ -1,0 +1,44 @@
+#include "engine/device/Device.h"
+
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+Device* current = nullptr;
+
+} // namespace
+
+Device::Device(DeviceFacts facts) : facts(std::move(facts))
+{
+    current = this;
+}
+
+Device::~Device()
+{
+    current = nullptr;
+}
+
+Device& Device::Current()
+{
+    if (!current)
+        throw std::logic_error("no platform has made a device yet");
+    return *current;
+}
+
+std::string_view Device::Version()
+{
+    return APPLICATION_VERSION;
+}
+
+void Device::DeliverAnswers()
+{
+    for (const auto& answer : std::exchange(answers, {}))
+        answer();
+    if (linkHandler) {
+        for (const std::string& link : std::exchange(links, {}))
+            linkHandler(link);
+    }
+}
+
+} // namespace engine

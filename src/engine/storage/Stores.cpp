@@ -1,0 +1,102 @@
+#include "engine/base/Log.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/SaveTable.h"
+#include "engine/storage/Storage.h"
+#include "engine/storage/StringStore.h"
+
+namespace engine {
+namespace {
+
+void SetAsideFrom(SaveTable& table, std::string_view key)
+{
+    const SavedValue* value = table.Find(key);
+    if (!value)
+        return;
+    SaveTable& setAside = Storage::Tables().setAside;
+    setAside.Set(fmt::format("{} #{}", key, setAside.All().size() + 1), *value);
+    table.Delete(key);
+    Log::Warning(fmt::format("the saved value \"{}\" is unreadable and has been set aside", key));
+}
+
+template <class Value>
+Value Read(SaveTable& table, std::string_view key, Value fallback)
+{
+    if (const Value* value = std::get_if<Value>(table.Find(key)))
+        return *value;
+    SetAsideFrom(table, key);
+    return fallback;
+}
+
+} // namespace
+
+bool Preferences::Has(std::string_view key)
+{
+    return Storage::Tables().preferences.Find(key) != nullptr;
+}
+
+int Preferences::GetInt(std::string_view key, int fallback)
+{
+    return int(Read<int64_t>(Storage::Tables().preferences, key, fallback));
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback)
+{
+    return float(Read<double>(Storage::Tables().preferences, key, fallback));
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback)
+{
+    return Read(Storage::Tables().preferences, key, std::string(fallback));
+}
+
+void Preferences::SetInt(std::string_view key, int value)
+{
+    Storage::Tables().preferences.Set(key, int64_t(value));
+}
+
+void Preferences::SetFloat(std::string_view key, float value)
+{
+    Storage::Tables().preferences.Set(key, double(value));
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value)
+{
+    Storage::Tables().preferences.Set(key, std::string(value));
+}
+
+void Preferences::Delete(std::string_view key)
+{
+    Storage::Tables().preferences.Delete(key);
+}
+
+void Preferences::DeleteAll()
+{
+    Storage::Tables().preferences.DeleteAll();
+}
+
+void Preferences::SetAside(std::string_view key)
+{
+    SetAsideFrom(Storage::Tables().preferences, key);
+}
+
+std::string StringStore::Get(std::string_view key)
+{
+    return Read(Storage::Tables().strings, key, std::string());
+}
+
+void StringStore::Set(std::string_view key, std::string_view text)
+{
+    Storage::Tables().strings.Set(key, std::string(text));
+}
+
+void StringStore::Delete(std::string_view key)
+{
+    Storage::Tables().strings.Delete(key);
+}
+
+void StringStore::SetAside(std::string_view key)
+{
+    SetAsideFrom(Storage::Tables().strings, key);
+}
+
+} // namespace engine
