@@ -1,0 +1,74 @@
+#include "engine/content/Resources.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace engine::Resources {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path& Folder()
+{
+    static fs::path folder = fs::read_symlink("/proc/self/exe").parent_path() / "assets";
+    return folder;
+}
+
+std::map<std::string, Node, std::less<>> documents;
+
+} // namespace
+
+void SetFolder(fs::path folder)
+{
+    Folder() = std::move(folder);
+    documents.clear();
+}
+
+fs::path FileOf(std::string_view fileName)
+{
+    return Folder() / fileName;
+}
+
+bool Exists(std::string_view fileName)
+{
+    std::error_code ignored;
+    return fs::is_regular_file(FileOf(fileName), ignored);
+}
+
+std::optional<std::string> Read(std::string_view fileName)
+{
+    const std::ifstream file(FileOf(fileName), std::ios::binary);
+    if (!file)
+        return {};
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    return std::move(contents).str();
+}
+
+const Node& Yaml(std::string_view path)
+{
+    if (const auto found = documents.find(path); found != documents.end())
+        return found->second;
+    const std::string fileName = std::string(path) + ".yaml";
+    const auto text = Read(fileName);
+    if (!text)
+        throw ContentError(fileName + ": no such file");
+    return documents.emplace(path, ParseYaml(*text, fileName)).first->second;
+}
+
+std::vector<std::string> List(std::string_view folder, std::string_view extension)
+{
+    std::vector<std::string> paths;
+    std::error_code absent;
+    for (const auto& entry :
+         fs::recursive_directory_iterator(FileOf(folder), fs::directory_options::follow_directory_symlink, absent)) {
+        if (entry.path().extension() == extension)
+            paths.push_back(entry.path().lexically_relative(Folder()).replace_extension().generic_string());
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+} // namespace engine::Resources
