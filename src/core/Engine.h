@@ -2,6 +2,7 @@
 
 // The engine as the game sees it. Every game header includes this one, and the build precompiles it.
 
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/base/Precompiled.h"
 #include "engine/content/Json.h"

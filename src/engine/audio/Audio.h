@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/content/NamedEnum.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -8,7 +10,7 @@
 namespace engine {
 
 /// Sources whose level is set together.
-enum class AudioGroup { Effects, Music };
+NAMED_ENUM(AudioGroup, Effects, Music);
 
 /// The audio clock and the output. Sources play by the clock alone, so with no output open the game behaves just the
 /// same, and nothing is decoded or mixed.

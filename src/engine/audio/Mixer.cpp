@@ -1,6 +1,5 @@
 #include "engine/audio/Mixer.h"
 
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 
 #define AL_ALEXT_PROTOTYPES
@@ -13,7 +12,7 @@ namespace engine {
 namespace {
 
 constexpr size_t voiceCount = 80;
-constexpr float longestBufferedSeconds = 10;
+constexpr double longestBufferedSeconds = 10;
 
 std::unique_ptr<Mixer> current;
 
@@ -152,7 +151,7 @@ void Mixer::Cue(Voice& voice, const AudioClip& clip, double position, bool isBac
 /// A voice cannot run backwards, so it is given a reversed copy instead.
 unsigned Mixer::BufferOf(const AudioClip& clip, bool isBackwards)
 {
-    const auto [entry, isNew] = buffers.try_emplace({&clip, isBackwards}, AL_NONE);
+    const auto [entry, isNew] = buffers.try_emplace({clip, isBackwards}, AL_NONE);
     if (const auto file = isNew ? OggFile::Open(clip.File()) : nullptr) {
         std::vector<int16_t> samples = file->ReadAll();
         if (isBackwards)

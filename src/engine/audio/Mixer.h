@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/Voice.h"
 
 #include <map>
@@ -9,7 +10,6 @@
 
 namespace engine {
 
-class AudioClip;
 class AudioSource;
 
 /// The open output, with its voices and the clips decoded for it. It lends a voice to each source that is to be heard.
@@ -52,7 +52,7 @@ private:
     unsigned BufferOf(const AudioClip& clip, bool isBackwards);
 
     std::unique_ptr<Context> context;
-    std::map<std::pair<const AudioClip*, bool>, unsigned> buffers;
+    std::map<std::pair<AudioClip, bool>, unsigned> buffers;
     std::vector<Loan> loans;
 };
 
