@@ -55,8 +55,9 @@ size_t OggFile::Read(std::span<int16_t> samples)
     size_t count = 0;
     while (count < samples.size()) {
         const std::span rest = samples.subspan(count);
-        const long bytes = ov_read(file.get(), reinterpret_cast<char*>(rest.data()), static_cast<int>(rest.size_bytes()),
-                                   isBigEndian, sizeof(int16_t), /*sgned=*/true, nullptr);
+        const long bytes =
+            ov_read(file.get(), reinterpret_cast<char*>(rest.data()), static_cast<int>(rest.size_bytes()), isBigEndian,
+                    sizeof(int16_t), /*sgned=*/true, nullptr);
         if (bytes <= 0)
             break;
         count += bytes / sizeof(int16_t);
