@@ -1,0 +1,34 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <optional>
+
+namespace engine {
+
+/// A convex solid in the world: every point within `radius` of a box. A sphere's box is a point, a capsule's is a
+/// line along z, and a box has no radius.
+struct Shape {
+    glm::vec3 center{0};
+    float radius = 0;
+    glm::vec3 halfSize{0};
+    glm::quat rotation{1, 0, 0, 0};
+
+    bool IsSphere() const { return halfSize == glm::vec3(0); }
+    /// Half the size of the smallest upright box around it.
+    glm::vec3 Reach() const;
+};
+
+/// How one shape lies to another.
+struct Gap {
+    float distance = 0;  ///< Negative by the depth of an overlap.
+    glm::vec3 normal{0}; ///< The unit direction in which the first shape leaves the second soonest.
+};
+
+Gap GapBetween(const Shape& a, const Shape& b);
+
+/// The first share of `travel`, in 0..1, at which `moving` touches `still`.
+std::optional<float> FirstTouch(Shape moving, glm::vec3 travel, const Shape& still);
+
+} // namespace engine
