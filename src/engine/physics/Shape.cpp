@@ -16,11 +16,6 @@ constexpr float touchTolerance = 1e-3f;
 constexpr float searchTolerance = 4e-3f;
 constexpr int maxSweepSteps = 24;
 
-float Size(const Shape& shape)
-{
-    return glm::length(shape.halfSize) + shape.radius;
-}
-
 Gap GapAlong(glm::vec3 offset, float radii)
 {
     const float length = glm::length(offset);
@@ -70,7 +65,7 @@ struct BulletShape {
 
 Gap SearchGap(const Shape& a, const Shape& b, glm::vec3 firstGuess)
 {
-    const float unit = std::min(Size(a), Size(b));
+    const float unit = std::min(a.Size(), b.Size());
     const BulletShape first(a, a.center, unit), second(b, a.center, unit);
     const btVector3 guess = ToBullet(firstGuess);
 
@@ -98,7 +93,7 @@ Gap GapByBullet(const Shape& a, const Shape& b)
     for (const glm::vec3 guess : {GapAlong(offset, 0).normal, glm::vec3(1, 0, 0), glm::vec3(0, -1, 0)}) {
         gap = SearchGap(a, b, guess);
         const float shadowGap = glm::dot(offset, gap.normal) - ReachAlong(a, gap.normal) - ReachAlong(b, gap.normal);
-        if (std::abs(shadowGap - gap.distance) < searchTolerance * std::max(Size(a), Size(b)))
+        if (std::abs(shadowGap - gap.distance) < searchTolerance * std::max(a.Size(), b.Size()))
             break;
     }
     return gap;
@@ -129,7 +124,7 @@ Gap GapBetween(const Shape& a, const Shape& b)
 std::optional<float> FirstTouch(Shape moving, glm::vec3 travel, const Shape& still)
 {
     const glm::vec3 start = moving.center;
-    const float tolerance = touchTolerance * std::min(Size(moving), Size(still));
+    const float tolerance = touchTolerance * std::min(moving.Size(), still.Size());
     float share = 0;
     for (int step = 0; step < maxSweepSteps; ++step) {
         moving.center = start + travel * share;

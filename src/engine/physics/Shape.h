@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cmath>
 #include <optional>
 
 namespace engine {
@@ -16,6 +17,14 @@ struct Shape {
     glm::quat rotation{1, 0, 0, 0};
 
     bool IsSphere() const { return halfSize == glm::vec3(0); }
+    /// The radius of a sphere around it.
+    float Size() const { return glm::length(halfSize) + radius; }
+    /// False for one that has been scaled to nothing, or lost to overflow.
+    bool IsTangible() const
+    {
+        const float extent = halfSize.x + halfSize.y + halfSize.z + radius;
+        return extent > 1e-9f && std::isfinite(extent + center.x + center.y + center.z + rotation.w);
+    }
     /// Half the size of the smallest upright box around it.
     glm::vec3 Reach() const;
 };
