@@ -13,6 +13,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Operation.h"
 #include "engine/scene/Probes.h"
 #include "engine/scene/Scene.h"
@@ -25,6 +26,7 @@
 #include "engine/storage/Zlib.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Utf8.h"
+#include "engine/tween/Tweens.h"
 
 namespace outgrow {
 using namespace engine;

@@ -8,10 +8,12 @@
 
 namespace engine {
 
-template <class Signature, size_t capacity> class InPlaceFunction;
+template <class Signature, size_t capacity>
+class InPlaceFunction;
 
 /// A callable kept inside the value itself, so that making one never allocates. It can be moved but not copied.
-template <class Result, class... Arguments, size_t capacity> class InPlaceFunction<Result(Arguments...), capacity> {
+template <class Result, class... Arguments, size_t capacity>
+class InPlaceFunction<Result(Arguments...), capacity> {
 public:
     InPlaceFunction() = default;
 

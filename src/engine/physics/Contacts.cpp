@@ -32,7 +32,7 @@ Body* NearestBody(const Object* object)
 Vec3 PushDirection(const Shape& a, const Shape& b, const Gap& gap)
 {
     constexpr Vec3 acrossStage{1, 0, 1};
-    for (const Vec3 direction : {gap.normal, a.center - b.center}) {
+    for (const Vec3& direction : {gap.normal, a.center - b.center}) {
         if (const Vec3 flat = Normalized(direction * acrossStage); flat != Vec3(0))
             return flat;
     }

@@ -28,7 +28,8 @@ public:
     void Build(std::span<const Extent> boxes);
 
     /// Calls `visit` once with the index of each box that overlaps `area`.
-    template <class Visit> void ForEachOverlap(const Extent& area, Visit visit) const
+    template <class Visit>
+    void ForEachOverlap(const Extent& area, Visit visit) const
     {
         const glm::ivec2 first = CellOf(area.min), last = CellOf(area.max);
         for (int row = first.y; row <= last.y; ++row) {

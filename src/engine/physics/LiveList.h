@@ -6,7 +6,8 @@ namespace engine {
 
 /// The live components of one kind, in an order that depends only on what has happened in the game. Each keeps its own
 /// place in `indexInList`, so that it leaves in constant time.
-template <class T> class LiveList {
+template <class T>
+class LiveList {
 public:
     void Add(T& item)
     {

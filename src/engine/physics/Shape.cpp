@@ -90,7 +90,7 @@ Gap GapByBullet(const Shape& a, const Shape& b)
 {
     const glm::vec3 offset = a.center - b.center;
     Gap gap;
-    for (const glm::vec3 guess : {GapAlong(offset, 0).normal, glm::vec3(1, 0, 0), glm::vec3(0, -1, 0)}) {
+    for (const glm::vec3& guess : {GapAlong(offset, 0).normal, glm::vec3(1, 0, 0), glm::vec3(0, -1, 0)}) {
         gap = SearchGap(a, b, guess);
         const float shadowGap = glm::dot(offset, gap.normal) - ReachAlong(a, gap.normal) - ReachAlong(b, gap.normal);
         if (std::abs(shadowGap - gap.distance) < searchTolerance * std::max(a.Size(), b.Size()))

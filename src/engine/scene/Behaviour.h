@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Collider;
+
 /// A component that acts over time: it has per-frame callbacks and owns routines.
 class Behaviour : public Component {
     COMPONENT(Behaviour, Component)
@@ -25,6 +27,9 @@ class Behaviour : public Component {
     virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
+    /// A collider of this object, or of its body, has come to touch `other`; then, at each later step, still does.
+    virtual void OnContactBegin(Collider& /*other*/) {}
+    virtual void OnContactStay(Collider& /*other*/) {}
     /// The application went to the background, or came back (as it also does once at launch).
     virtual void OnApplicationPause(bool /*isPaused*/) {}
 

@@ -5,10 +5,22 @@
 namespace engine {
 namespace {
 
-float InQuad(float t) { return t * t; }
-float InCubic(float t) { return t * t * t; }
-float InQuint(float t) { return t * t * t * t * t; }
-float InSine(float t) { return 1 - std::cos(t * pi / 2); }
+float InQuad(float t)
+{
+    return t * t;
+}
+float InCubic(float t)
+{
+    return t * t * t;
+}
+float InQuint(float t)
+{
+    return t * t * t * t * t;
+}
+float InSine(float t)
+{
+    return 1 - std::cos(t * pi / 2);
+}
 
 /// Arcs of one parabola, each half as wide as the next; the last is cut off at its top.
 float InBounce(float t)
@@ -32,8 +44,14 @@ float InElastic(float t)
     return std::exp2(doublings * (t - 1)) * std::cos((t - 1) * 2 * pi / period);
 }
 
-float Out(float (*in)(float), float t) { return 1 - in(1 - t); }
-float InOut(float (*in)(float), float t) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; }
+float Out(float (*in)(float), float t)
+{
+    return 1 - in(1 - t);
+}
+float InOut(float (*in)(float), float t)
+{
+    return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+}
 
 } // namespace
 

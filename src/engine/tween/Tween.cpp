@@ -13,14 +13,18 @@ TweenTrack* Tween::Track() const
     return track && track->generation == generation && !track->hasEnded ? track : nullptr;
 }
 
-template <class T> Tween Tween::Set(T TweenTrack::* setting, T value) const
+template <class T>
+Tween Tween::Set(T TweenTrack::* setting, T value) const
 {
     if (Track())
         track->*setting = std::move(value);
     return *this;
 }
 
-Tween Tween::SetEase(Ease ease) const { return Set(&TweenTrack::ease, ease); }
+Tween Tween::SetEase(Ease ease) const
+{
+    return Set(&TweenTrack::ease, ease);
+}
 
 Tween Tween::SetLoops(int count, Loop loop) const
 {
@@ -35,11 +39,26 @@ Tween Tween::SetId(TweenId id) const
     return Set(&TweenTrack::idKind, id.kind).Set(&TweenTrack::idNumber, id.number);
 }
 
-Tween Tween::OnRealTime(bool isRealTime) const { return Set(&TweenTrack::isRealTime, isRealTime); }
-Tween Tween::OwnedBy(Ref<Referent> owner) const { return Set(&TweenTrack::owner, owner); }
-Tween Tween::OnUpdate(Callback callback) const { return Set(&TweenTrack::onUpdate, std::move(callback)); }
-Tween Tween::OnLoop(Callback callback) const { return Set(&TweenTrack::onLoop, std::move(callback)); }
-Tween Tween::OnComplete(Callback callback) const { return Set(&TweenTrack::onComplete, std::move(callback)); }
+Tween Tween::OnRealTime(bool isRealTime) const
+{
+    return Set(&TweenTrack::isRealTime, isRealTime);
+}
+Tween Tween::OwnedBy(Ref<Referent> owner) const
+{
+    return Set(&TweenTrack::owner, owner);
+}
+Tween Tween::OnUpdate(Callback callback) const
+{
+    return Set(&TweenTrack::onUpdate, std::move(callback));
+}
+Tween Tween::OnLoop(Callback callback) const
+{
+    return Set(&TweenTrack::onLoop, std::move(callback));
+}
+Tween Tween::OnComplete(Callback callback) const
+{
+    return Set(&TweenTrack::onComplete, std::move(callback));
+}
 
 bool Tween::IsPlaying() const
 {

@@ -81,7 +81,8 @@ protected:
 private:
     friend class Sequence;
 
-    template <class T> Tween Set(T TweenTrack::* setting, T value) const;
+    template <class T>
+    Tween Set(T TweenTrack::* setting, T value) const;
 
     TweenTrack* track = nullptr;
     uint32_t generation = 0;

@@ -38,7 +38,8 @@ void Guarded(auto& function, auto... arguments)
 }
 
 /// Leaves out the tracks that `visit` itself starts.
-template <class Visit> void ForEachTrack(Visit visit)
+template <class Visit>
+void ForEachTrack(Visit visit)
 {
     for (size_t i = 0, count = inUse.size(); i < count; ++i)
         visit(*inUse[i]);

@@ -9,13 +9,15 @@ namespace {
 /// Shakes draw from a stream of their own, so that they cannot disturb the game's.
 RandomStream shakeSeeds;
 
-template <auto get, auto set, class T> Tween OfObject(Ref<Object> object, T to, float seconds)
+template <auto get, auto set, class T>
+Tween OfObject(Ref<Object> object, T to, float seconds)
 {
     Object* const target = object.Get();
     return To(target, [=] { return (target->*get)(); }, [=](T value) { (target->*set)(value); }, to, seconds);
 }
 
-template <auto get, auto set> Tween OfOneAxis(Ref<Object> object, Along axis, float to, float seconds)
+template <auto get, auto set>
+Tween OfOneAxis(Ref<Object> object, Along axis, float to, float seconds)
 {
     Object* const target = object.Get();
     const int index = static_cast<int>(axis);
@@ -30,7 +32,8 @@ template <auto get, auto set> Tween OfOneAxis(Ref<Object> object, Along axis, fl
 constexpr auto setLocalScale = static_cast<void (Object::*)(Vec3)>(&Object::SetLocalScale);
 
 /// Keeps the object at `offsetAt(progress)` from where it stood at the first update.
-template <class OffsetAt> Tween Displace(Ref<Object> object, float seconds, OffsetAt offsetAt)
+template <class OffsetAt>
+Tween Displace(Ref<Object> object, float seconds, OffsetAt offsetAt)
 {
     return Drive(object, seconds, [=, start = std::optional<Vec3>()](float progress) mutable {
         if (!start)
@@ -40,7 +43,8 @@ template <class OffsetAt> Tween Displace(Ref<Object> object, float seconds, Offs
 }
 
 /// Runs from rest through `turningPoint(0)` and those after it, and back to rest, in `legs` legs of equal time.
-template <class TurningPoint> Tween Jolt(Ref<Object> object, float seconds, int legs, TurningPoint turningPoint)
+template <class TurningPoint>
+Tween Jolt(Ref<Object> object, float seconds, int legs, TurningPoint turningPoint)
 {
     const auto offsetAt = [=](float progress) {
         const auto pointBefore = [&](int leg) {
@@ -63,7 +67,8 @@ void Face(Object& object, const Spline& spline, float progress, const PathOption
     } else if (options.lookAhead > 0) {
         const Vec3 heading = Normalized(spline.Heading(progress, options.lookAhead));
         if (heading != Vec3(0))
-            options.isLocal ? object.SetLocalRotation(LookRotation(heading)) : object.SetRotation(LookRotation(heading));
+            options.isLocal ? object.SetLocalRotation(LookRotation(heading))
+                            : object.SetRotation(LookRotation(heading));
     }
 }
 

@@ -75,7 +75,8 @@ using Driver = InPlaceFunction<void(float), 112>;
 Tween Drive(Ref<Referent> target, float seconds, Driver driver);
 
 /// The value at a progress, exactly `to` at 1. Whole numbers are rounded.
-template <class T> T Blend(const T& from, const T& to, float progress)
+template <class T>
+T Blend(const T& from, const T& to, float progress)
 {
     if (progress == 1)
         return to;
@@ -88,13 +89,15 @@ template <class T> T Blend(const T& from, const T& to, float progress)
 }
 
 /// Passes the values from `from` to `to` to `set`.
-template <class T, class Set> Tween Value(Ref<Referent> owner, T from, T to, float seconds, Set set)
+template <class T, class Set>
+Tween Value(Ref<Referent> owner, T from, T to, float seconds, Set set)
 {
     return Drive(owner, seconds, [=](float progress) mutable { set(Blend(from, to, progress)); });
 }
 
 /// Goes from whatever `get()` gives at the first update to `to`, passing each value to `set`.
-template <class Get, class Set, class T> Tween To(Ref<Referent> owner, Get get, Set set, T to, float seconds)
+template <class Get, class Set, class T>
+Tween To(Ref<Referent> owner, Get get, Set set, T to, float seconds)
 {
     return Drive(owner, seconds, [=, from = std::optional<T>()](float progress) mutable {
         if (!from)
@@ -115,7 +118,8 @@ Tween Property(Target* target, Get get, Set set, T to, float seconds)
 }
 
 /// A variable that lives as long as `owner` does: `Tweens::Field(this, alpha, 1, seconds)`.
-template <class T> Tween Field(Ref<Referent> owner, T& field, std::type_identity_t<T> to, float seconds)
+template <class T>
+Tween Field(Ref<Referent> owner, T& field, std::type_identity_t<T> to, float seconds)
 {
     return To(owner, [&field] { return field; }, [&field](const T& value) { field = value; }, to, seconds);
 }
@@ -124,7 +128,8 @@ template <class T> Tween Field(Ref<Referent> owner, T& field, std::type_identity
 std::string TypedPart(std::string_view richText, float share);
 
 /// Types a rich text character by character, passing what shows so far to `set`.
-template <class Set> Tween Type(Ref<Referent> owner, std::string richText, float seconds, Set set)
+template <class Set>
+Tween Type(Ref<Referent> owner, std::string richText, float seconds, Set set)
 {
     return Drive(owner, seconds,
                  [text = std::move(richText), set](float progress) mutable { set(TypedPart(text, progress)); });
