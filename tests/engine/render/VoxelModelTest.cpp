@@ -1,4 +1,5 @@
 #include "engine/render/voxel/VoxelModel.h"
+#include "engine/content/Resources.h"
 #include "engine/render/voxel/VoxelParser.h"
 
 #include <gmock/gmock.h>
@@ -96,6 +97,20 @@ TEST(VoxelModel, PairsAreSizedWithTheModelAndMoveAsMirrorImages)
     const glm::vec3 leftTip = model.parts[2].PoseAt(0.25f) * glm::vec4(-1, 0, 0, 1);
     EXPECT_LT(glm::distance(rightTip, {0.5f, 1, 0}), 1e-5f);
     EXPECT_LT(glm::distance(leftTip, {-0.5f, 1, 0}), 1e-5f);
+}
+
+TEST(VoxelModel, EveryModelOfTheGameLoads)
+{
+    const std::string folder = "Models/";
+    const auto read = [&](const std::string& name) { return Resources::Read(folder + name + VoxelModel::extension); };
+    const std::vector<std::string> paths = Resources::List("Models", VoxelModel::extension);
+    ASSERT_FALSE(paths.empty());
+    for (const std::string& path : paths) {
+        const std::string name = path.substr(folder.size());
+        if (name.starts_with("Palettes/") || name.starts_with("Parts/"))
+            continue;
+        EXPECT_NO_THROW(VoxelModel::Load(name, read));
+    }
 }
 
 } // namespace
