@@ -2,13 +2,14 @@
 
 #include "audio/BGMHandler.h"
 #include "audio/Bgm.h"
+#include "core/BaseBehaviour.h"
 
 namespace outgrow {
 
 /// Plays every sound effect and every track, and keeps the player's volume settings. Its class-level operations do
 /// nothing while the scene has no manager.
-class AudioManager : public Behaviour {
-    COMPONENT(AudioManager, Behaviour, typeWriterSound, coininSound)
+class AudioManager : public BaseBehaviour {
+    COMPONENT(AudioManager, BaseBehaviour, typeWriterSound, coininSound)
 
     enum class SE_STAT { On, Off, WarmingUp };
 
