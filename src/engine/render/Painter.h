@@ -11,7 +11,7 @@ namespace engine {
 class Object;
 class Texture;
 
-enum class Blend { Alpha, Additive };
+enum class Blend { Alpha, Additive, Opaque };
 
 /// A corner of a flat shape.
 struct PaintVertex {

@@ -1,0 +1,227 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/gl/Filters.h"
+
+#include <bit>
+
+namespace engine {
+namespace {
+
+constexpr glm::vec4 outlineInk(0.02f, 0.02f, 0.06f, 0.0f);
+/// An outline never takes more than this share of a mesh's radius, or small things would turn into blots.
+constexpr float maxOutlineShare = 0.12f;
+/// How much farther than its radius a leaning mesh can reach on the screen.
+constexpr float leanReach = 1.0f + View::lean;
+
+/// Shadows fall down and to the right, on whatever lies this far below the stage.
+constexpr float shadowDrop = 2.0f;
+constexpr glm::vec2 shadowOffset(0.22f, -0.34f);
+constexpr float shadowStrength = 0.45f;
+
+float LargestScale(const glm::mat4& pose)
+{
+    return std::sqrt(std::max({glm::dot(pose[0], pose[0]), glm::dot(pose[1], pose[1]), glm::dot(pose[2], pose[2])}));
+}
+
+/// Carries normals into the world, up to a positive factor, even for a pose that is flattened or mirrored.
+glm::mat3 NormalMatrix(const glm::mat3& pose)
+{
+    const glm::mat3 cofactors(glm::cross(pose[1], pose[2]), glm::cross(pose[2], pose[0]), glm::cross(pose[0], pose[1]));
+    return glm::dot(pose[0], cofactors[0]) < 0.0f ? -cofactors : cofactors;
+}
+
+bool IsOutside(const std::array<FlatVertex, 4>& quad)
+{
+    const glm::vec2 a(quad[0].position), b(quad[1].position), c(quad[2].position), d(quad[3].position);
+    const glm::vec2 low = glm::min(glm::min(a, b), glm::min(c, d));
+    const glm::vec2 high = glm::max(glm::max(a, b), glm::max(c, d));
+    return !(low.x < 1.0f && low.y < 1.0f && high.x > -1.0f && high.y > -1.0f);
+}
+
+} // namespace
+
+void DrawList::Begin(const View& newView, float newOpacity)
+{
+    view = newView;
+    opacity = newOpacity;
+    instances.clear();
+    solids.clear();
+    layers.clear();
+    vertices.clear();
+}
+
+void DrawList::AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& pose, const glm::vec3& anchor,
+                       int order)
+{
+    const float scale = LargestScale(pose);
+    const glm::vec3 position(pose[3]);
+    if (scale == 0.0f || !view.Sees(position, (mesh.Radius() * scale + glm::distance(position, anchor)) * leanReach))
+        return;
+
+    const glm::vec4 uv = material.UvPlacement();
+    const MeshStyle style{&mesh,
+                          mesh.SidesSeenFrom(view.sight * NormalMatrix(glm::mat3(pose) / scale)),
+                          material.texture.get(),
+                          {uv.x, uv.y, uv.z, uv.w},
+                          material.outline > 0.0f,
+                          material.castsShadow};
+    const MeshCopy copy{style, static_cast<uint32_t>(instances.size())};
+    instances.push_back(InstanceOf(mesh, material, pose, anchor));
+
+    if (material.blend == Blend::Opaque && opacity >= 1.0f) {
+        solids.push_back(copy);
+        return;
+    }
+    // Writing depth keeps the inner walls of a see-through model from showing.
+    const Blend blend = material.blend == Blend::Additive ? Blend::Additive : Blend::Alpha;
+    const gl::Depth depth = material.lit ? gl::Depth::TestAndWrite : order > 0 ? gl::Depth::Ignore : gl::Depth::Test;
+    AddLayer({style.texture, blend, material.glow, depth}, order, position);
+    layers.back().mesh = copy;
+}
+
+gl::MeshBatch::Instance DrawList::InstanceOf(const Mesh& mesh, const Material& material, const glm::mat4& pose,
+                                             const glm::vec3& anchor) const
+{
+    const float scale = LargestScale(pose);
+    const glm::mat4 toClip = glm::transpose(view.worldToClip * view.Lean(pose, anchor));
+    const glm::mat3 normals = NormalMatrix(glm::mat3(pose) / scale);
+    const float outline = std::min(material.outline / scale, mesh.Radius() * maxOutlineShare);
+    const float outlineDepth = (mesh.Radius() * 0.5f + outline * 3.0f) * scale / View::depthRange;
+
+    const bool isOpaque = material.blend == Blend::Opaque;
+    glm::vec4 color = ToVec4(material.color) * ToVec4(material.tintColor);
+    color.a = opacity * (isOpaque ? 1.0f : glm::clamp(color.a, 0.0f, 1.0f));
+
+    return {{toClip[0], toClip[1], toClip[2]},
+            {glm::vec4(view.right * normals, outline), glm::vec4(view.toward * normals, outlineDepth),
+             glm::vec4(view.up * normals, material.lit ? 1.0f : 0.0f)},
+            color,
+            material.Wash(),
+            {glm::vec3(ToVec4(material.glowTexColor)), material.glowTexStrength},
+            {material.hueU, material.hueW, material.glow, isOpaque && opacity >= 1.0f ? 0.0f : 1.0f}};
+}
+
+void DrawList::BeginQuads(const Texture* texture, Blend blend, float glow, int order, const glm::vec3& position)
+{
+    AddLayer({texture, blend, glow, order > 0 ? gl::Depth::Ignore : gl::Depth::Test}, order, position);
+}
+
+void DrawList::AddLayer(const gl::QuadBatch::Style& style, int order, const glm::vec3& position)
+{
+    const float height = std::round(glm::dot(position, view.toward));
+    layers.push_back({order, std::isnan(height) ? 0.0f : height, style, {}, static_cast<uint32_t>(vertices.size())});
+}
+
+void DrawList::AddQuad(const std::array<Corner, 4>& corners)
+{
+    std::array<FlatVertex, 4> quad;
+    std::ranges::transform(corners, quad.begin(), [&](const Corner& corner) {
+        return FlatVertex{view.ToClip(corner.position), corner.uv, Premultiplied(corner.color) * opacity};
+    });
+    AddVertices(quad);
+}
+
+void DrawList::AddQuad(const glm::vec3& centre, const glm::vec3& toRightEdge, const glm::vec3& toTopEdge,
+                       const glm::vec4& color, const glm::vec4& uvPlacement)
+{
+    const glm::mat3 toClip(view.worldToClip);
+    const glm::vec3 middle = view.ToClip(centre);
+    const glm::vec3 across = toClip * toRightEdge;
+    const glm::vec3 up = toClip * toTopEdge;
+    const glm::vec4 tint = Premultiplied(color) * opacity;
+    const glm::vec2 first(uvPlacement.z, uvPlacement.w);
+    const glm::vec2 last = first + glm::vec2(uvPlacement);
+    AddVertices({{{middle - across + up, first, tint},
+                  {middle + across + up, {last.x, first.y}, tint},
+                  {middle + across - up, last, tint},
+                  {middle - across - up, {first.x, last.y}, tint}}});
+}
+
+void DrawList::AddVertices(const std::array<FlatVertex, 4>& quad)
+{
+    if (IsOutside(quad))
+        return;
+    vertices.insert(vertices.end(), quad.begin(), quad.end());
+    layers.back().vertexCount += quad.size();
+}
+
+void DrawList::Draw(const gl::Target& target, const Lighting& lighting)
+{
+    std::erase_if(layers, [](const Layer& layer) { return !layer.mesh && layer.vertexCount == 0; });
+    std::ranges::sort(solids, {}, &MeshCopy::style);
+    std::ranges::sort(layers, {}, [](const Layer& layer) {
+        const gl::QuadBatch::Style& style = layer.style;
+        return std::tuple(style.blend != Blend::Opaque, layer.order, layer.height, style.blend, style.texture,
+                          style.glow, layer.firstVertex);
+    });
+    const auto firstBlended =
+        std::ranges::find_if(layers, [](const Layer& layer) { return layer.style.blend != Blend::Opaque; });
+
+    if (!instances.empty())
+        gl::MeshBatch::Shared().SetLighting(lighting);
+    DrawSolids();
+    DrawLayers({layers.begin(), firstBlended});
+    if (lighting.hasShadows && std::ranges::any_of(solids, [](const MeshCopy& copy) { return copy.style.castsShadow; }))
+        DrawShadows(target);
+    DrawLayers({firstBlended, layers.end()});
+}
+
+template <class DrawRun>
+void DrawList::ForEachSolidRun(DrawRun drawRun)
+{
+    for (auto copy = solids.begin(); copy != solids.end();) {
+        const MeshStyle& style = copy->style;
+        runInstances.clear();
+        for (; copy != solids.end() && copy->style == style; ++copy)
+            runInstances.push_back(instances[copy->instance]);
+        drawRun(style);
+    }
+}
+
+void DrawList::DrawSolids()
+{
+    glDisable(GL_BLEND);
+    gl::SetDepth(gl::Depth::TestAndWrite);
+    ForEachSolidRun([&](const MeshStyle& style) {
+        gl::MeshBatch::Shared().Draw(*style.mesh, style.sides, runInstances, style.texture,
+                                     std::bit_cast<glm::vec4>(style.uvPlacement));
+    });
+    ForEachSolidRun([&](const MeshStyle& style) {
+        if (style.hasOutline)
+            gl::MeshBatch::Shared().DrawSilhouettes(*style.mesh, style.sides, runInstances, outlineInk);
+    });
+}
+
+void DrawList::DrawShadows(const gl::Target& target)
+{
+    gl::Filters& filters = gl::Filters::Shared();
+    filters.BeginShadows(target);
+    glDisable(GL_BLEND);
+    gl::SetDepth(gl::Depth::Ignore);
+    ForEachSolidRun([&](const MeshStyle& style) {
+        if (style.castsShadow)
+            gl::MeshBatch::Shared().DrawSilhouettes(*style.mesh, style.sides, runInstances, glm::vec4(1.0f));
+    });
+    filters.CastShadows(target, shadowOffset / view.size, view.ToClip(view.toward * -shadowDrop).z, shadowStrength);
+}
+
+void DrawList::DrawLayers(std::span<const Layer> run) const
+{
+    gl::QuadBatch& quads = gl::QuadBatch::Shared();
+    for (const Layer& layer : run) {
+        if (!layer.mesh) {
+            quads.Add(layer.style, std::span(vertices).subspan(layer.firstVertex, layer.vertexCount));
+            continue;
+        }
+        quads.Flush();
+        gl::SetBlend(layer.style.blend, layer.style.glow);
+        gl::SetDepth(layer.style.depth);
+        const auto& [style, instance] = *layer.mesh;
+        gl::MeshBatch::Shared().Draw(*style.mesh, style.sides, {&instances[instance], 1}, style.texture,
+                                     std::bit_cast<glm::vec4>(style.uvPlacement));
+    }
+    quads.Flush();
+}
+
+} // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/render/Lighting.h"
+#include "engine/render/View.h"
+#include "engine/render/gl/MeshBatch.h"
+#include "engine/render/gl/QuadBatch.h"
+#include "engine/render/gl/Surface.h"
+
+#include <vector>
+
+namespace engine {
+
+class Material;
+
+/// Everything that one view shows. Renderers add to it in any order; it sorts and batches.
+class DrawList {
+public:
+    /// A corner of a quad in the world.
+    struct Corner {
+        glm::vec3 position;
+        glm::vec2 uv;
+        /// Not premultiplied.
+        glm::vec4 color;
+    };
+
+    /// Empties the list, keeping its memory.
+    void Begin(const View& newView, float newOpacity = 1.0f);
+    const View& CurrentView() const { return view; }
+
+    /// `anchor` is the point that the mesh leans about.
+    void AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& pose, const glm::vec3& anchor, int order);
+
+    /// Opens a run of unlit quads, which is sorted as one thing at `position`.
+    void BeginQuads(const Texture* texture, Blend blend, float glow, int order, const glm::vec3& position);
+    void AddQuad(const std::array<Corner, 4>& corners);
+    /// A parallelogram that shows the whole texture, or the part that `uvPlacement` (scale, then offset) picks.
+    void AddQuad(const glm::vec3& centre, const glm::vec3& toRightEdge, const glm::vec3& toTopEdge,
+                 const glm::vec4& color, const glm::vec4& uvPlacement = {1.0f, 1.0f, 0.0f, 0.0f});
+
+    /// The target must be bound, and its depth cleared.
+    void Draw(const gl::Target& target, const Lighting& lighting);
+
+private:
+    /// What copies of a mesh must share to be drawn together.
+    struct MeshStyle {
+        const Mesh* mesh;
+        Mesh::Sides sides;
+        const Texture* texture;
+        std::array<float, 4> uvPlacement;
+        bool hasOutline;
+        bool castsShadow;
+
+        auto operator<=>(const MeshStyle&) const = default;
+    };
+
+    struct MeshCopy {
+        MeshStyle style;
+        /// Into `instances`.
+        uint32_t instance;
+    };
+
+    /// A run of quads or a see-through mesh: whatever must be drawn from back to front.
+    struct Layer {
+        int order;
+        /// Rounded, so that things at much the same height can share a draw.
+        float height;
+        gl::QuadBatch::Style style;
+        std::optional<MeshCopy> mesh;
+        uint32_t firstVertex = 0;
+        uint32_t vertexCount = 0;
+    };
+
+    gl::MeshBatch::Instance InstanceOf(const Mesh& mesh, const Material& material, const glm::mat4& pose,
+                                       const glm::vec3& anchor) const;
+    void AddLayer(const gl::QuadBatch::Style& style, int order, const glm::vec3& position);
+    void AddVertices(const std::array<FlatVertex, 4>& quad);
+
+    template <class DrawRun>
+    void ForEachSolidRun(DrawRun drawRun);
+    void DrawSolids();
+    void DrawShadows(const gl::Target& target);
+    void DrawLayers(std::span<const Layer> run) const;
+
+    View view{glm::mat4(1.0f), glm::vec2(0.0f), glm::vec2(1.0f)};
+    float opacity = 1.0f;
+    std::vector<gl::MeshBatch::Instance> instances;
+    std::vector<gl::MeshBatch::Instance> runInstances;
+    std::vector<MeshCopy> solids;
+    std::vector<Layer> layers;
+    std::vector<FlatVertex> vertices;
+};
+
+} // namespace engine

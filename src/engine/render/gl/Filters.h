@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/render/gl/Program.h"
+#include "engine/render/gl/Surface.h"
+
+namespace engine::gl {
+
+/// The passes that work on a whole picture: stretching, glow and the softening of shadows.
+class Filters {
+public:
+    static Filters& Shared();
+
+    void Stretch(const Surface& picture, const Target& target);
+
+    /// Stretches the picture over the target with a halo round whatever its alpha marks as glowing.
+    /// The wide glow adds a second, broader halo.
+    void StretchWithGlow(const Surface& picture, const Target& target, float intensity, bool isWide);
+
+    /// Binds a cleared surface on which to draw, in white, the shapes that cast shadows on a target.
+    void BeginShadows(const Target& target);
+    /// Darkens whatever lies deeper than `depth` under those shapes, which are blurred and moved by `offset`,
+    /// a fraction of the target.
+    void CastShadows(const Target& target, glm::vec2 offset, float depth, float strength);
+
+private:
+    Filters();
+    /// The result is left in `surface`.
+    void Blur(Surface& surface, Surface& scratch);
+    void Cover(const Target& target) const;
+
+    Program copy;
+    Program extract;
+    Program blur;
+    Program combine;
+    Program shade;
+    GLuint emptyVertexArray;
+    Surface halo;
+    Surface haloScratch;
+    Surface wideHalo;
+    Surface wideScratch;
+    Surface shadows;
+    Surface shadowScratch;
+};
+
+} // namespace engine::gl

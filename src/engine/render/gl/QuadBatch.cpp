@@ -1,0 +1,106 @@
+#include "engine/render/gl/QuadBatch.h"
+
+#include "engine/render/Texture.h"
+
+#include <bit>
+
+namespace engine::gl {
+namespace {
+
+constexpr std::string_view vertexShader = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+uniform bool isBottomUp;
+out vec2 pictureUv;
+out vec4 tint;
+
+void main()
+{
+    gl_Position = vec4(position, 1.0);
+    pictureUv = vec2(uv.x, isBottomUp ? 1.0 - uv.y : uv.y);
+    tint = color;
+})";
+
+constexpr std::string_view fragmentShader = R"(
+uniform sampler2D picture;
+in vec2 pictureUv;
+in vec4 tint;
+out vec4 result;
+
+void main()
+{
+#ifdef TEXTURED
+    result = texture(picture, pictureUv) * tint;
+#else
+    result = tint;
+#endif
+})";
+
+constexpr GLuint quadIndices[] = {0, 1, 2, 0, 2, 3};
+
+} // namespace
+
+QuadBatch& QuadBatch::Shared()
+{
+    static QuadBatch batch;
+    return batch;
+}
+
+QuadBatch::QuadBatch() : plain(vertexShader, fragmentShader), textured(vertexShader, fragmentShader, "#define TEXTURED")
+{
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    SetAttribute(0, 3, sizeof(FlatVertex), offsetof(FlatVertex, position));
+    SetAttribute(1, 2, sizeof(FlatVertex), offsetof(FlatVertex, uv));
+    SetAttribute(2, 4, sizeof(FlatVertex), offsetof(FlatVertex, color));
+}
+
+void QuadBatch::Add(const Style& quadStyle, std::span<const FlatVertex> quads)
+{
+    if (quadStyle != style) {
+        Flush();
+        style = quadStyle;
+    }
+    vertices.insert(vertices.end(), quads.begin(), quads.end());
+}
+
+void QuadBatch::Flush()
+{
+    if (vertices.empty())
+        return;
+
+    if (style.texture) {
+        textured.Use();
+        style.texture->Bind();
+        glUniform1i(textured.Uniform("isBottomUp"), style.texture->IsBottomUp());
+    } else {
+        plain.Use();
+    }
+    SetBlend(style.blend, style.glow);
+    SetDepth(style.depth);
+
+    const size_t quads = vertices.size() / 4;
+    glBindVertexArray(vertexArray);
+    ReserveIndices(quads);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    Upload(GL_ARRAY_BUFFER, vertices, GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * std::size(quadIndices)), GL_UNSIGNED_INT, nullptr);
+    vertices.clear();
+}
+
+void QuadBatch::ReserveIndices(size_t quads)
+{
+    if (quads <= indexedQuads)
+        return;
+    indexedQuads = std::bit_ceil(quads);
+    std::vector<GLuint> indices;
+    for (GLuint quad = 0; quad < indexedQuads; ++quad) {
+        for (const GLuint corner : quadIndices)
+            indices.push_back(quad * 4 + corner);
+    }
+    Upload(GL_ELEMENT_ARRAY_BUFFER, indices, GL_STATIC_DRAW);
+}
+
+} // namespace engine::gl

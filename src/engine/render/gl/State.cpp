@@ -1,0 +1,57 @@
+#include "engine/render/gl/State.h"
+
+namespace engine::gl {
+
+void SetBlend(Blend blend, float glow)
+{
+    const GLenum kept = blend == Blend::Alpha ? GL_ONE_MINUS_SRC_ALPHA : blend == Blend::Additive ? GL_ONE : GL_ZERO;
+    glEnable(GL_BLEND);
+    glBlendColor(0.0f, 0.0f, 0.0f, glow);
+    glBlendFuncSeparate(GL_ONE, kept, GL_CONSTANT_ALPHA, kept);
+}
+
+void SetDepth(Depth depth)
+{
+    if (depth == Depth::Ignore)
+        glDisable(GL_DEPTH_TEST);
+    else
+        glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(depth == Depth::TestAndWrite);
+}
+
+void SetAttribute(GLuint location, int floats, size_t stride, size_t offset, bool isPerInstance)
+{
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
+    glVertexAttribDivisor(location, isPerInstance ? 1 : 0);
+}
+
+GLuint NewBuffer()
+{
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    return buffer;
+}
+
+GLuint NewVertexArray()
+{
+    GLuint array = 0;
+    glGenVertexArrays(1, &array);
+    return array;
+}
+
+GLuint NewTexture()
+{
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+} // namespace engine::gl

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/Painter.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+
+namespace engine::gl {
+
+/// A camera's picture is opaque, so its alpha channel is free to say how much each pixel glows: a shape leaves
+/// `glow` times its own alpha there.
+void SetBlend(Blend blend, float glow);
+
+enum class Depth { Ignore, Test, TestAndWrite };
+void SetDepth(Depth depth);
+
+/// Feeds a shader input from the floats at `offset` in each element of the bound array buffer.
+void SetAttribute(GLuint location, int floats, size_t stride, size_t offset, bool isPerInstance = false);
+
+/// Fills the buffer bound to `binding`.
+template <class Elements>
+void Upload(GLenum binding, const Elements& elements, GLenum usage)
+{
+    glBufferData(binding, std::ssize(std::as_bytes(std::span(elements))), elements.data(), usage);
+}
+
+GLuint NewBuffer();
+GLuint NewVertexArray();
+/// A smoothly filtered texture with clamped edges and no storage yet. It is left bound.
+GLuint NewTexture();
+
+} // namespace engine::gl

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+#include <glm/glm.hpp>
+
+namespace engine::gl {
+
+/// A rectangle of a framebuffer that can be drawn into.
+struct Target {
+    GLuint framebuffer = 0;
+    glm::ivec2 origin{0};
+    glm::ivec2 size{0};
+
+    /// Also confines clearing to the rectangle.
+    void Bind() const;
+    void Clear(const glm::vec4& color) const;
+    void ClearDepth() const;
+};
+
+/// An off-screen picture that can be drawn into and then sampled.
+class Surface {
+public:
+    enum class Kind { ColorOnly, WithDepth };
+
+    explicit Surface(Kind kind = Kind::ColorOnly) : kind(kind) {}
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    ~Surface();
+
+    /// The whole surface at the given size, at least one pixel each way. A change of size loses the picture.
+    Target Prepare(glm::ivec2 wantedSize);
+    void BindTexture() const { glBindTexture(GL_TEXTURE_2D, texture); }
+    glm::ivec2 Size() const { return size; }
+
+private:
+    void Release();
+
+    Kind kind;
+    glm::ivec2 size{0};
+    GLuint framebuffer = 0;
+    GLuint texture = 0;
+    GLuint depth = 0;
+};
+
+} // namespace engine::gl
