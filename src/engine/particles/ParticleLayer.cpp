@@ -29,8 +29,7 @@ Start OnShape(const ParticleLayer& layer, RandomStream& random, int index, int c
         const glm::vec3 direction = random.OnSphere();
         return {direction * (layer.radius * along), direction, along};
     }
-    case ParticleLayer::Shape::Disc:
-        return AtBearing(around * turn, layer.radius, std::sqrt(along));
+    case ParticleLayer::Shape::Disc: return AtBearing(around * turn, layer.radius, std::sqrt(along));
     case ParticleLayer::Shape::Ring:
         return AtBearing((count > 1 ? float(index) / float(count) : around) * turn, layer.radius, 1.0f);
     case ParticleLayer::Shape::Box:
@@ -42,13 +41,20 @@ Start OnShape(const ParticleLayer& layer, RandomStream& random, int index, int c
     }
     case ParticleLayer::Shape::Spiral: {
         const auto arms = float(std::max(layer.arms, 1));
-        return AtBearing(std::floor(around * arms) / arms * turn + glm::radians(layer.twist) * along, layer.radius, along);
+        return AtBearing(std::floor(around * arms) / arms * turn + glm::radians(layer.twist) * along, layer.radius,
+                         along);
     }
     }
     return {};
 }
 
 } // namespace
+
+ParticleLayer::Range ParticleLayer::Range::FromNode(const Node& node)
+{
+    const auto ends = ReadAs<Vec2>(node);
+    return {ends.x, ends.y};
+}
 
 float ParticleLayer::Range::Draw(RandomStream& random) const
 {

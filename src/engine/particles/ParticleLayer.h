@@ -2,8 +2,9 @@
 
 #include "engine/content/Fields.h"
 #include "engine/math/Color.h"
+#include "engine/render/Blend.h"
 #include "engine/render/Gradient.h"
-#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -12,13 +13,14 @@ class RandomStream;
 /// One kind of particle in an effect, as content describes it. Sizes, speeds, lifetimes and colours are multiplied
 /// by the system's own.
 struct ParticleLayer {
-    enum class Shape { Sphere, Disc, Ring, Box, Cone, Spiral };
+    NAMED_MEMBER_ENUM(Shape, Sphere, Disc, Ring, Box, Cone, Spiral);
 
     /// A value drawn evenly between two. Content writes `[min, max]`, or one number for both.
     struct Range {
         float min = 0.0f;
         float max = min;
 
+        static Range FromNode(const Node& node);
         float Draw(RandomStream& random) const;
     };
 
@@ -34,7 +36,7 @@ struct ParticleLayer {
     Start DrawStart(RandomStream& random, int index, int count) const;
 
     /// Without one, the particles are tumbling cubes.
-    std::shared_ptr<Texture> sprite;
+    TextureRef sprite;
     Blend blend = Blend::Additive;
     float glow = 0.0f;
 
@@ -60,7 +62,7 @@ struct ParticleLayer {
 
     /// Away from the shape's centre; along z for a box.
     Range speed;
-    /// The share of its speed that a particle loses, per second.
+    /// How fast that speed dies away: a particle travels speed / drag in all.
     float drag = 0.0f;
     /// Added to every particle's motion, and untouched by drag.
     glm::vec3 velocity{0.0f};
@@ -90,6 +92,10 @@ struct ParticleLayer {
     Gradient<float> alphaOverLife;
     /// Flickers a second.
     float twinkle = 0.0f;
+
+    FIELDS(sprite, blend, glow, burst, rate, delay, lifetime, shape, radius, box, offset, angle, arms, twist, scatter,
+           speed, drag, velocity, acceleration, orbit, wander, world, size, sizeOverLife, aspect, streak, rotation,
+           spin, color, colorByRadius, colorOverLife, alphaOverLife, twinkle)
 };
 
 } // namespace engine

@@ -3,7 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/gl/Filters.h"
 
-#include <bit>
+#include <glm/gtc/type_ptr.hpp>
 
 namespace engine {
 namespace {
@@ -41,14 +41,17 @@ bool IsOutside(const std::array<FlatVertex, 4>& quad)
 
 } // namespace
 
-void DrawList::Begin(const View& newView, float newOpacity)
+DrawList& DrawList::Begin(const View& view, const gl::Target& target, float opacity)
 {
-    view = newView;
-    opacity = newOpacity;
-    instances.clear();
-    solids.clear();
-    layers.clear();
-    vertices.clear();
+    static DrawList list;
+    list.view = view;
+    list.target = target;
+    list.opacity = opacity;
+    list.instances.clear();
+    list.solids.clear();
+    list.layers.clear();
+    list.vertices.clear();
+    return list;
 }
 
 void DrawList::AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& pose, const glm::vec3& anchor,
@@ -90,7 +93,7 @@ gl::MeshBatch::Instance DrawList::InstanceOf(const Mesh& mesh, const Material& m
     const float outlineDepth = (mesh.Radius() * 0.5f + outline * 3.0f) * scale / View::depthRange;
 
     const bool isOpaque = material.blend == Blend::Opaque;
-    glm::vec4 color = ToVec4(material.color) * ToVec4(material.tintColor);
+    glm::vec4 color = ToVec4(material.color * material.tintColor);
     color.a = opacity * (isOpaque ? 1.0f : glm::clamp(color.a, 0.0f, 1.0f));
 
     return {{toClip[0], toClip[1], toClip[2]},
@@ -102,15 +105,17 @@ gl::MeshBatch::Instance DrawList::InstanceOf(const Mesh& mesh, const Material& m
             {material.hueU, material.hueW, material.glow, isOpaque && opacity >= 1.0f ? 0.0f : 1.0f}};
 }
 
-void DrawList::BeginQuads(const Texture* texture, Blend blend, float glow, int order, const glm::vec3& position)
+void DrawList::BeginQuads(const Texture* texture, Blend blend, float glow, int order, const glm::vec3& position,
+                          int rank)
 {
-    AddLayer({texture, blend, glow, order > 0 ? gl::Depth::Ignore : gl::Depth::Test}, order, position);
+    AddLayer({texture, blend, glow, order > 0 ? gl::Depth::Ignore : gl::Depth::Test}, order, position, rank);
 }
 
-void DrawList::AddLayer(const gl::QuadBatch::Style& style, int order, const glm::vec3& position)
+void DrawList::AddLayer(const gl::QuadBatch::Style& style, int order, const glm::vec3& position, int rank)
 {
     const float height = std::round(glm::dot(position, view.toward));
-    layers.push_back({order, std::isnan(height) ? 0.0f : height, style, {}, static_cast<uint32_t>(vertices.size())});
+    layers.push_back(
+        {order, std::isnan(height) ? 0.0f : height, rank, style, {}, static_cast<uint32_t>(vertices.size())});
 }
 
 void DrawList::AddQuad(const std::array<Corner, 4>& corners)
@@ -146,14 +151,14 @@ void DrawList::AddVertices(const std::array<FlatVertex, 4>& quad)
     layers.back().vertexCount += quad.size();
 }
 
-void DrawList::Draw(const gl::Target& target, const Lighting& lighting)
+void DrawList::Draw(const Lighting& lighting)
 {
     std::erase_if(layers, [](const Layer& layer) { return !layer.mesh && layer.vertexCount == 0; });
     std::ranges::sort(solids, {}, &MeshCopy::style);
     std::ranges::sort(layers, {}, [](const Layer& layer) {
         const gl::QuadBatch::Style& style = layer.style;
-        return std::tuple(style.blend != Blend::Opaque, layer.order, layer.height, style.blend, style.texture,
-                          style.glow, layer.firstVertex);
+        return std::tuple(style.blend != Blend::Opaque, layer.order, layer.height, layer.rank, style.blend,
+                          style.texture, style.glow, layer.firstVertex);
     });
     const auto firstBlended =
         std::ranges::find_if(layers, [](const Layer& layer) { return layer.style.blend != Blend::Opaque; });
@@ -163,7 +168,7 @@ void DrawList::Draw(const gl::Target& target, const Lighting& lighting)
     DrawSolids();
     DrawLayers({layers.begin(), firstBlended});
     if (lighting.hasShadows && std::ranges::any_of(solids, [](const MeshCopy& copy) { return copy.style.castsShadow; }))
-        DrawShadows(target);
+        DrawShadows();
     DrawLayers({firstBlended, layers.end()});
 }
 
@@ -185,7 +190,7 @@ void DrawList::DrawSolids()
     gl::SetDepth(gl::Depth::TestAndWrite);
     ForEachSolidRun([&](const MeshStyle& style) {
         gl::MeshBatch::Shared().Draw(*style.mesh, style.sides, runInstances, style.texture,
-                                     std::bit_cast<glm::vec4>(style.uvPlacement));
+                                     glm::make_vec4(style.uvPlacement.data()));
     });
     ForEachSolidRun([&](const MeshStyle& style) {
         if (style.hasOutline)
@@ -193,7 +198,7 @@ void DrawList::DrawSolids()
     });
 }
 
-void DrawList::DrawShadows(const gl::Target& target)
+void DrawList::DrawShadows()
 {
     gl::Filters& filters = gl::Filters::Shared();
     filters.BeginShadows(target);
@@ -219,7 +224,7 @@ void DrawList::DrawLayers(std::span<const Layer> run) const
         gl::SetDepth(layer.style.depth);
         const auto& [style, instance] = *layer.mesh;
         gl::MeshBatch::Shared().Draw(*style.mesh, style.sides, {&instances[instance], 1}, style.texture,
-                                     std::bit_cast<glm::vec4>(style.uvPlacement));
+                                     glm::make_vec4(style.uvPlacement.data()));
     }
     quads.Flush();
 }

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class Material;
+struct Material;
 
 /// Everything that one view shows. Renderers add to it in any order; it sorts and batches.
 class DrawList {
@@ -23,22 +23,26 @@ public:
         glm::vec4 color;
     };
 
-    /// Empties the list, keeping its memory.
-    void Begin(const View& newView, float newOpacity = 1.0f);
+    /// The one list, emptied for a view of a target. It keeps its memory from use to use.
+    static DrawList& Begin(const View& view, const gl::Target& target, float opacity = 1.0f);
+
+    bool IsEmpty() const { return instances.empty() && vertices.empty(); }
+    float PixelsPerUnit() const { return static_cast<float>(target.size.y) / view.size.y; }
     const View& CurrentView() const { return view; }
 
     /// `anchor` is the point that the mesh leans about.
     void AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& pose, const glm::vec3& anchor, int order);
 
-    /// Opens a run of unlit quads, which is sorted as one thing at `position`.
-    void BeginQuads(const Texture* texture, Blend blend, float glow, int order, const glm::vec3& position);
+    /// Opens a run of unlit quads, which is sorted as one thing at `position`. Runs that tie go by `rank`.
+    void BeginQuads(const Texture* texture, Blend blend, float glow, int order, const glm::vec3& position,
+                    int rank = 0);
     void AddQuad(const std::array<Corner, 4>& corners);
     /// A parallelogram that shows the whole texture, or the part that `uvPlacement` (scale, then offset) picks.
     void AddQuad(const glm::vec3& centre, const glm::vec3& toRightEdge, const glm::vec3& toTopEdge,
                  const glm::vec4& color, const glm::vec4& uvPlacement = {1.0f, 1.0f, 0.0f, 0.0f});
 
     /// The target must be bound, and its depth cleared.
-    void Draw(const gl::Target& target, const Lighting& lighting);
+    void Draw(const Lighting& lighting);
 
 private:
     /// What copies of a mesh must share to be drawn together.
@@ -64,6 +68,7 @@ private:
         int order;
         /// Rounded, so that things at much the same height can share a draw.
         float height;
+        int rank;
         gl::QuadBatch::Style style;
         std::optional<MeshCopy> mesh;
         uint32_t firstVertex = 0;
@@ -72,16 +77,17 @@ private:
 
     gl::MeshBatch::Instance InstanceOf(const Mesh& mesh, const Material& material, const glm::mat4& pose,
                                        const glm::vec3& anchor) const;
-    void AddLayer(const gl::QuadBatch::Style& style, int order, const glm::vec3& position);
+    void AddLayer(const gl::QuadBatch::Style& style, int order, const glm::vec3& position, int rank = 0);
     void AddVertices(const std::array<FlatVertex, 4>& quad);
 
     template <class DrawRun>
     void ForEachSolidRun(DrawRun drawRun);
     void DrawSolids();
-    void DrawShadows(const gl::Target& target);
+    void DrawShadows();
     void DrawLayers(std::span<const Layer> run) const;
 
     View view{glm::mat4(1.0f), glm::vec2(0.0f), glm::vec2(1.0f)};
+    gl::Target target;
     float opacity = 1.0f;
     std::vector<gl::MeshBatch::Instance> instances;
     std::vector<gl::MeshBatch::Instance> runInstances;

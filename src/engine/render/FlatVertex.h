@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Color.h"
+
 #include <glm/glm.hpp>
 
 namespace engine {
@@ -12,6 +14,11 @@ struct FlatVertex {
     /// Premultiplied.
     glm::vec4 color;
 };
+
+inline glm::vec4 ToVec4(const Color& color)
+{
+    return {color.r, color.g, color.b, color.a};
+}
 
 inline glm::vec4 Premultiplied(const glm::vec4& color)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/Blend.h"
+
 #include <glm/glm.hpp>
 
 #include <array>
@@ -10,8 +12,10 @@ namespace engine {
 
 class Object;
 class Texture;
-
-enum class Blend { Alpha, Additive, Opaque };
+struct Lighting;
+namespace gl {
+struct Target;
+}
 
 /// A corner of a flat shape.
 struct PaintVertex {
@@ -35,11 +39,12 @@ struct PixelRect {
 /// one draw. A null texture is plain white; a texture must live until another is used or the overlay is done.
 class Painter {
 public:
-    explicit Painter(glm::ivec2 screenSize);
+    /// `screen` and `lighting` must outlive the painter.
+    Painter(const gl::Target& screen, const Lighting& lighting);
     Painter(const Painter&) = delete;
     ~Painter();
 
-    glm::ivec2 ScreenSize() const { return screenSize; }
+    glm::ivec2 ScreenSize() const;
 
     /// The corners go round the quad, either way.
     void Quad(const Texture* texture, const std::array<PaintVertex, 4>& corners, Blend blend = Blend::Alpha);
@@ -56,9 +61,8 @@ public:
     void Objects(Object& root, const glm::mat4& worldToPixels, float opacity = 1.0f);
 
 private:
-    void Begin();
-
-    glm::ivec2 screenSize;
+    const gl::Target& screen;
+    const Lighting& lighting;
     std::optional<PixelRect> clip;
 };
 

@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+struct Node;
 
 /// A picture that the graphics card can sample: RGBA bytes with premultiplied alpha, top row first.
 /// It touches the card only when first drawn, so it can be made and changed where nothing is ever drawn.
@@ -20,7 +21,8 @@ public:
     virtual ~Texture();
 
     /// The SVG picture at a resource path such as "Sprites/Spark", shared by all who ask for it. It tiles, and stays
-    /// smooth when drawn small.
+    /// smooth when drawn small. A path below "Cameras/" names a RenderTexture instead. Null, with a fault logged, when
+    /// there is no such picture.
     static std::shared_ptr<Texture> Load(std::string_view path);
 
     int Width() const { return width; }
@@ -31,16 +33,25 @@ public:
 
     /// For the renderer: makes this the picture that the next draw samples.
     virtual void Bind() const;
+    virtual bool IsBottomUp() const { return false; }
 
 protected:
-    bool isTiled = false;
+    bool IsOnCard() const { return handle != 0; }
+
     /// Empty once the card has the picture.
     mutable std::vector<uint8_t> pixels;
-    int width;
-    int height;
 
 private:
+    int width;
+    int height;
     mutable unsigned handle = 0;
+};
+
+/// A texture as a field. Content writes its resource path.
+struct TextureRef : std::shared_ptr<Texture> {
+    TextureRef(std::shared_ptr<Texture> texture = {}) : shared_ptr(std::move(texture)) {}
+
+    static TextureRef FromNode(const Node& node);
 };
 
 } // namespace engine

@@ -15,9 +15,9 @@ View::View(const glm::mat4& worldToViewer, glm::vec2 min, glm::vec2 max)
     const glm::vec2 centre = (min + max) * 0.5f;
     const glm::vec2 half = (max - min) * 0.5f;
     const glm::vec4 constant(0.0f, 0.0f, 0.0f, 1.0f);
-    worldToClip = glm::transpose(glm::mat4((rows[0] - constant * centre.x) / half.x,
-                                           (rows[2] - constant * centre.y) / half.y,
-                                           rows[1] / (-depthRange * scale), constant));
+    worldToClip =
+        glm::transpose(glm::mat4((rows[0] - constant * centre.x) / half.x, (rows[2] - constant * centre.y) / half.y,
+                                 rows[1] / (-depthRange * scale), constant));
 }
 
 glm::mat4 View::Lean(const glm::mat4& pose, const glm::vec3& anchor) const

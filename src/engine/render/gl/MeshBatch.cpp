@@ -1,7 +1,5 @@
 #include "engine/render/gl/MeshBatch.h"
 
-#include "engine/render/Texture.h"
-
 namespace engine::gl {
 namespace {
 

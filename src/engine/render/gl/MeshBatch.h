@@ -2,6 +2,7 @@
 
 #include "engine/render/Lighting.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/State.h"
 

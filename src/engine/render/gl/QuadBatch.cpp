@@ -1,7 +1,5 @@
 #include "engine/render/gl/QuadBatch.h"
 
-#include "engine/render/Texture.h"
-
 #include <bit>
 
 namespace engine::gl {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/FlatVertex.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/State.h"
 

@@ -20,6 +20,12 @@ void SetDepth(Depth depth)
     glDepthMask(depth == Depth::TestAndWrite);
 }
 
+void ClearDepth()
+{
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
 void SetAttribute(GLuint location, int floats, size_t stride, size_t offset, bool isPerInstance)
 {
     glEnableVertexAttribArray(location);

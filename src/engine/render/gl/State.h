@@ -1,10 +1,11 @@
 #pragma once
 
-#include "engine/render/Painter.h"
+#include "engine/render/Blend.h"
 
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <span>
 
 namespace engine::gl {
 
@@ -14,6 +15,7 @@ void SetBlend(Blend blend, float glow);
 
 enum class Depth { Ignore, Test, TestAndWrite };
 void SetDepth(Depth depth);
+void ClearDepth();
 
 /// Feeds a shader input from the floats at `offset` in each element of the bound array buffer.
 void SetAttribute(GLuint location, int floats, size_t stride, size_t offset, bool isPerInstance = false);

@@ -20,13 +20,6 @@ void Target::Clear(const glm::vec4& color) const
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void Target::ClearDepth() const
-{
-    Bind();
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-}
-
 Surface::~Surface()
 {
     Release();

@@ -14,7 +14,6 @@ struct Target {
     /// Also confines clearing to the rectangle.
     void Bind() const;
     void Clear(const glm::vec4& color) const;
-    void ClearDepth() const;
 };
 
 /// An off-screen picture that can be drawn into and then sampled.

@@ -1,0 +1,108 @@
+#include "engine/render/Frame.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Glow.h"
+#include "engine/render/Light.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/gl/Filters.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec4 black(0, 0, 0, 1);
+
+/// Where a camera draws before its picture is stretched or given its glow.
+gl::Surface& Workspace()
+{
+    // Never freed: the context is gone by the time statics are destroyed.
+    static auto& surface = *new gl::Surface(gl::Surface::Kind::WithDepth);
+    return surface;
+}
+
+void DrawWorld(const Camera& camera, const View& view, const gl::Target& target, const Lighting& lighting)
+{
+    DrawList& list = DrawList::Begin(view, target);
+    Drawable::DrawAll(list, camera.layers);
+    if (camera.clears) {
+        target.Clear(ToVec4(camera.backgroundColor.WithAlpha(0)));
+    } else if (!list.IsEmpty()) {
+        target.Bind();
+        gl::ClearDepth();
+    }
+    list.Draw(lighting);
+}
+
+void DrawCamera(const Camera& camera, const gl::Target& screen, const Lighting& lighting)
+{
+    const View view = camera.ViewFor(screen.size);
+    const float resolution = camera.clears ? Clamp01(camera.resolution) : 1;
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(screen.size) * resolution)), 1);
+    auto* texture = dynamic_cast<RenderTexture*>(camera.target.get());
+    const gl::Target target = texture ? texture->Prepare(size) : screen;
+
+    const Glow* glow = camera.Owner().Get<Glow>();
+    if (glow && glow->IsLive() && camera.clears) {
+        DrawWorld(camera, view, Workspace().Prepare(size), lighting);
+        gl::Filters::Shared().StretchWithGlow(Workspace(), target, glow->intensity,
+                                              glow->quality == Glow::Quality::High);
+    } else if (size != target.size) {
+        DrawWorld(camera, view, Workspace().Prepare(size), lighting);
+        gl::Filters::Shared().Stretch(Workspace(), target);
+    } else {
+        DrawWorld(camera, view, target, lighting);
+    }
+}
+
+void DrawScreen(const gl::Target& screen)
+{
+    const Lighting lighting = Light::Combined();
+    std::multimap<int, std::function<void()>> passes;
+    for (const Camera* camera : Camera::Live())
+        passes.emplace(camera->order, [&, camera] { DrawCamera(*camera, screen, lighting); });
+    for (Overlay* overlay : Overlay::All()) {
+        passes.emplace(overlay->DrawOrder(), [&, overlay] {
+            Painter painter(screen, lighting);
+            overlay->Paint(painter);
+        });
+    }
+    for (const auto& [order, pass] : passes)
+        pass();
+}
+
+} // namespace
+
+void DrawFrame(const FrameViewport& viewport)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(black.r, black.g, black.b, black.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    DrawScreen({0, viewport.origin, glm::max(viewport.size, 1)});
+}
+
+Snapshot CaptureFrame(glm::ivec2 size)
+{
+    gl::Surface surface(gl::Surface::Kind::WithDepth);
+    const gl::Target target = surface.Prepare(size);
+    target.Clear(black);
+    DrawScreen(target);
+
+    const size_t rowBytes = size_t(target.size.x) * 4;
+    std::vector<uint8_t> bottomUp(rowBytes * target.size.y);
+    target.Bind();
+    glReadPixels(0, 0, target.size.x, target.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+
+    Snapshot snapshot{target.size};
+    snapshot.pixels.reserve(bottomUp.size());
+    for (size_t end = bottomUp.size(); end > 0; end -= rowBytes)
+        snapshot.pixels.insert(snapshot.pixels.end(), bottomUp.data() + end - rowBytes, bottomUp.data() + end);
+    for (size_t alpha = 3; alpha < snapshot.pixels.size(); alpha += 4)
+        snapshot.pixels[alpha] = UINT8_MAX;
+    return snapshot;
+}
+
+} // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/render/Texture.h"
+
+#include "engine/content/Resources.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/gl/State.h"
+#include "engine/text/Svg.h"
+
+namespace engine {
+namespace {
+
+constexpr int bytesPerPixel = 4;
+/// The longer side of a vector picture's pixels is twice its view box's, within these limits.
+constexpr float svgDensity = 2.0f;
+constexpr float leastSvgPixels = 128.0f;
+constexpr float mostSvgPixels = 1024.0f;
+
+/// A vector picture that is turned into pixels when it is first drawn.
+class SvgTexture : public Texture {
+public:
+    SvgTexture(std::unique_ptr<Svg> picture, glm::ivec2 size) : Texture(size.x, size.y), svg(std::move(picture)) {}
+
+    void Bind() const override
+    {
+        if (IsOnCard()) {
+            Texture::Bind();
+            return;
+        }
+        pixels = std::exchange(svg, nullptr)->Rasterise(Width(), Height());
+        Texture::Bind();
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    }
+
+private:
+    mutable std::unique_ptr<Svg> svg;
+};
+
+std::shared_ptr<Texture> LoadSvg(std::string_view path)
+{
+    std::unique_ptr<Svg> svg = Svg::Load(Resources::FileOf(fmt::format("{}.svg", path)));
+    if (!svg)
+        return nullptr;
+    const float longerSide = std::max(svg->Size().x, svg->Size().y);
+    const float scale = std::clamp(longerSide * svgDensity, leastSvgPixels, mostSvgPixels) / longerSide;
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(svg->Size() * scale)), 1);
+    return std::make_shared<SvgTexture>(std::move(svg), size);
+}
+
+} // namespace
+
+Texture::Texture(int width, int height, std::vector<uint8_t> pixels)
+    : pixels(std::move(pixels)), width(width), height(height)
+{}
+
+Texture::~Texture()
+{
+    if (handle)
+        glDeleteTextures(1, &handle);
+}
+
+std::shared_ptr<Texture> Texture::Load(std::string_view path)
+{
+    // Never freed: the context is gone by the time statics are destroyed.
+    static auto& loaded = *new std::map<std::string, std::shared_ptr<Texture>, std::less<>>;
+    if (const auto found = loaded.find(path); found != loaded.end())
+        return found->second;
+    const auto texture = path.starts_with(RenderTexture::folder) ? std::make_shared<RenderTexture>() : LoadSvg(path);
+    return loaded.emplace(path, texture).first->second;
+}
+
+void Texture::Write(int left, int top, int columns, int rows, std::span<const uint8_t> source)
+{
+    if (handle) {
+        Bind();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, columns, rows, GL_RGBA, GL_UNSIGNED_BYTE, source.data());
+        return;
+    }
+    pixels.resize(size_t(width) * height * bytesPerPixel);
+    const size_t rowBytes = size_t(columns) * bytesPerPixel;
+    for (int row = 0; row < rows; ++row)
+        std::ranges::copy(source.subspan(row * rowBytes, rowBytes),
+                          pixels.data() + (size_t(top + row) * width + left) * bytesPerPixel);
+}
+
+void Texture::Bind() const
+{
+    if (handle) {
+        glBindTexture(GL_TEXTURE_2D, handle);
+        return;
+    }
+    std::vector<uint8_t> picture = std::exchange(pixels, {});
+    picture.resize(size_t(width) * height * bytesPerPixel);
+    handle = gl::NewTexture();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
+}
+
+TextureRef TextureRef::FromNode(const Node& node)
+{
+    const std::string& path = node.Scalar();
+    if (!path.starts_with(RenderTexture::folder) && !Resources::Exists(path + ".svg"))
+        node.Fail(fmt::format("there is no picture '{}'", path));
+    return Texture::Load(path);
+}
+
+} // namespace engine
