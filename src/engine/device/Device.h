@@ -2,6 +2,7 @@
 
 #include "engine/device/DateTime.h"
 #include "engine/device/SystemLanguage.h"
+#include "engine/render/Frame.h"
 
 #include <glm/vec2.hpp>
 
@@ -57,6 +58,11 @@ public:
     virtual void Vibrate() = 0;
     /// While on, typing reaches `Input::TypedText`, and a phone shows its keyboard.
     virtual void SetTextInput(bool isOn) = 0;
+
+    /// Draws the frame on the screen, if there is one. The frame calls it.
+    virtual void Present() = 0;
+    /// The picture as it is now.
+    virtual Snapshot CaptureScreen() { return CaptureFrame(ScreenSize()); }
 
     /// Ends the application once this frame is over.
     void Quit() { isQuitting = true; }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/content/Json.h"
+#include "engine/storage/TextCipher.h"
+
 #include <string>
 #include <string_view>
 
@@ -22,5 +25,24 @@ void DeleteAll();
 
 /// Moves a value that makes no sense out of the way, so that its replacement does not destroy it.
 void SetAside(std::string_view key);
+
+enum class Form { Plain, Enciphered };
+
+/// The record stored as JSON under a key. None when it is absent, or unreadable and now set aside.
+template <class T> std::optional<T> GetRecord(std::string_view key, Form form = Form::Plain)
+{
+    const std::string text = GetString(key);
+    const std::optional<std::string> json = form == Form::Enciphered ? TextCipher::Decipher(text) : text;
+    std::optional<T> record = json ? FromJson<T>(*json) : std::nullopt;
+    if (!record)
+        SetAside(key);
+    return record;
+}
+
+template <class T> void SetRecord(std::string_view key, const T& record, Form form = Form::Plain)
+{
+    const std::string json = ToJson(record);
+    SetString(key, form == Form::Enciphered ? TextCipher::Encipher(json) : json);
+}
 
 } // namespace engine::Preferences

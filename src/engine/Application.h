@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+/// The running engine: its start, its frame and its end. The device and the open storage must be there first.
+class Application {
+public:
+    Application() = default;
+    /// Disables and destroys every object, then closes the storage with what they saved.
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    /// Wakes the scene at a resource path, and tells it that it is in the foreground.
+    void Launch(std::string_view scene);
+
+    /// One step of the game and its picture. `seconds` is the measured time since the last.
+    void RunFrame(float seconds);
+
+    /// The application goes to the background, where it may be ended without warning.
+    void Suspend();
+    void Resume();
+    bool IsSuspended() const { return isSuspended; }
+
+private:
+    bool isSuspended = false;
+};
+
+} // namespace engine

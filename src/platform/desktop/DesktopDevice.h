@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/device/Device.h"
+#include "platform/desktop/Gamepads.h"
+#include "platform/desktop/Window.h"
+
+namespace engine {
+
+class Application;
+
+/// A desktop computer standing in for a phone: the left mouse button is a finger, the right one a second finger,
+/// Escape the back key, and minimising the window sends the game to the background.
+class DesktopDevice : public Device {
+public:
+    /// Throws, with a message fit for the player, when no window can be opened.
+    DesktopDevice(const char* title, const std::filesystem::path& dataFolder);
+
+    /// The folder of that name among the user's application data.
+    static std::filesystem::path UserDataFolder(std::string_view name);
+
+    /// Runs frames until the window is closed, the process is asked to end, or the game quits.
+    void Run(Application& application);
+    /// Passes on what the window system has reported since the last call.
+    void PumpEvents();
+
+    DateTime UtcNow() const override;
+    TimeSpan UtcOffsetAt(DateTime utc) const override;
+    bool IsInternetReachable() const override;
+    void OpenAddress(const std::string& address) override;
+    void Vibrate() override { gamepads.Rumble(); }
+    void SetTextInput(bool isOn) override;
+    void Present() override;
+
+private:
+    void Handle(const SDL_Event& event);
+    void HandleWindow(const SDL_WindowEvent& event);
+    void HandleMouseButton(const SDL_MouseButtonEvent& event);
+    void HandleFinger(const SDL_TouchFingerEvent& event);
+    void CollectLinks();
+    void SleepWhileMinimised();
+
+    Window window;
+    Gamepads gamepads;
+    bool isMinimised = false;
+    int pumpsUntilLinkCheck = 0;
+};
+
+} // namespace engine

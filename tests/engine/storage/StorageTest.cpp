@@ -1,0 +1,249 @@
+#include "engine/storage/Storage.h"
+
+#include "engine/storage/Preferences.h"
+#include "engine/storage/SaveTable.h"
+#include "engine/storage/StringStore.h"
+#include "platform/headless/TemporaryFolder.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <random>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Storage::OpenResult;
+
+std::string ContentsOf(const fs::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+class StorageTest : public testing::Test {
+protected:
+    ~StorageTest() override { Storage::Close(); }
+
+    OpenResult Restart() { return Storage::Open(folder); }
+
+    void SaveCoins(int coins)
+    {
+        Preferences::SetInt("coins", coins);
+        Storage::Commit();
+    }
+
+    static void CommitForAWhile()
+    {
+        for (int frame = 0; frame < 200; ++frame)
+            Storage::Commit();
+    }
+
+    /// Runs `body` in another process, which ends without closing anything.
+    static void InAnotherProcess(const std::function<void()>& body)
+    {
+        const pid_t child = fork();
+        if (child == 0) {
+            body();
+            std::fflush(stdout);
+            _exit(HasFailure());
+        }
+        int status = -1;
+        waitpid(child, &status, 0);
+        EXPECT_EQ(status, 0);
+    }
+
+    TemporaryFolder temporary;
+    const fs::path folder = temporary.Path() / "odd? 100%";
+    const fs::path saveFile = folder / "save.db";
+};
+
+TEST_F(StorageTest, ValuesAndDeletionsSurviveARestart)
+{
+    const std::string awkwardText("é'\0\xff", 5);
+    Restart();
+    Preferences::SetInt("int", INT32_MIN);
+    Preferences::SetFloat("float", 1.0f);
+    Preferences::SetString("text", awkwardText);
+    Preferences::SetString("digits", "007");
+    Preferences::SetInt("gone", 1);
+    StringStore::Set("text", "apart");
+    Storage::Commit();
+    Preferences::Delete("gone");
+
+    EXPECT_EQ(Restart(), OpenResult::Opened);
+    EXPECT_EQ(Preferences::GetInt("int"), INT32_MIN);
+    EXPECT_EQ(Preferences::GetFloat("float"), 1.0f);
+    EXPECT_EQ(Preferences::GetString("text"), awkwardText);
+    EXPECT_EQ(Preferences::GetString("digits"), "007");
+    EXPECT_EQ(Preferences::GetInt("gone", 7), 7);
+
+    Preferences::DeleteAll();
+    Restart();
+    EXPECT_FALSE(Preferences::Has("int"));
+    EXPECT_EQ(StringStore::Get("text"), "apart");
+}
+
+TEST_F(StorageTest, AnUnreadableValueOutlivesItsReplacement)
+{
+    Restart();
+    Preferences::SetString("coins", "plenty");
+    EXPECT_EQ(Preferences::GetInt("coins", 3), 3);
+    SaveCoins(3);
+
+    Restart();
+    EXPECT_THAT(Storage::Tables().setAside.All(),
+                testing::ElementsAre(testing::Pair(testing::StartsWith("coins"), SavedValue("plenty"))));
+}
+
+struct Purse {
+    int coins = 0;
+    FIELDS(coins)
+};
+
+TEST_F(StorageTest, RecordsReadBackOrAreSetAside)
+{
+    Restart();
+    for (const auto form : {Preferences::Form::Plain, Preferences::Form::Enciphered}) {
+        EXPECT_FALSE(Preferences::GetRecord<Purse>("purse", form));
+        Preferences::SetRecord("purse", Purse{12}, form);
+        EXPECT_EQ(Preferences::GetRecord<Purse>("purse", form).value().coins, 12);
+        Preferences::SetString("purse", Preferences::GetString("purse").substr(1));
+        EXPECT_FALSE(Preferences::GetRecord<Purse>("purse", form));
+    }
+    EXPECT_EQ(Storage::Tables().setAside.All().size(), 2u);
+}
+
+TEST_F(StorageTest, AKillAtAnyMomentLeavesOneWholeFrame)
+{
+    const auto textOfFrame = [](int frame) { return std::string(frame ? 20'000 : 0, char('a' + frame % 26)); };
+    std::minstd_rand random(1);
+    int lastFrame = 0;
+    for (int round = 0; round < 40; ++round) {
+        const pid_t child = fork();
+        if (child == 0) {
+            Restart();
+            for (int frame = Preferences::GetInt("coins") + 1;; ++frame) {
+                Preferences::SetInt("items", -frame);
+                StringStore::Set("list", textOfFrame(frame));
+                SaveCoins(frame);
+            }
+        }
+        usleep(random() % 40'000);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        ASSERT_EQ(Restart(), OpenResult::Opened);
+        const int frame = Preferences::GetInt("coins");
+        ASSERT_GE(frame, lastFrame);
+        ASSERT_EQ(Preferences::GetInt("items"), -frame);
+        ASSERT_TRUE(StringStore::Get("list") == textOfFrame(frame));
+        lastFrame = frame;
+        Storage::Close();
+    }
+    EXPECT_GT(lastFrame, 0);
+}
+
+TEST_F(StorageTest, ADamagedFileIsSetAsideAndTheLastGoodCopyIsUsed)
+{
+    const std::function<void(std::string&)> damages[] = {
+        [](std::string& bytes) { bytes.replace(0, 16, "not a database.."); },
+        [](std::string& bytes) { bytes.resize(bytes.size() / 2); },
+        [](std::string& bytes) { bytes.replace(4096, 4096, 4096, '\x55'); },
+    };
+    for (int round = 1; const auto& damage : damages) {
+        Restart();
+        SaveCoins(round);
+        Restart();
+        SaveCoins(1000);
+        Storage::Close();
+        std::string bytes = ContentsOf(saveFile);
+        damage(bytes);
+        std::ofstream(saveFile, std::ios::binary) << bytes;
+
+        EXPECT_EQ(Restart(), OpenResult::Recovered);
+        EXPECT_EQ(Preferences::GetInt("coins"), round);
+        EXPECT_TRUE(ContentsOf(folder / fmt::format("save.db.damaged-{}", round)) == bytes);
+        EXPECT_EQ(Restart(), OpenResult::Opened);
+        EXPECT_EQ(Preferences::GetInt("coins"), round++);
+    }
+}
+
+TEST_F(StorageTest, AFullDiskIsReportedOnceAndTheWriteIsRetried)
+{
+    const auto limitFileSize = [](rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    InAnotherProcess([&] {
+        Restart();
+        SaveCoins(1);
+        limitFileSize(0);
+        SaveCoins(2);
+        EXPECT_TRUE(Storage::TakeWriteFailure());
+        CommitForAWhile();
+        EXPECT_FALSE(Storage::TakeWriteFailure());
+        EXPECT_EQ(Preferences::GetInt("coins"), 2);
+    });
+    InAnotherProcess([&] {
+        limitFileSize(0);
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("coins"), 1);
+        SaveCoins(3);
+        limitFileSize(RLIM_INFINITY);
+        CommitForAWhile();
+    });
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("coins"), 3);
+}
+
+TEST_F(StorageTest, AReadOnlyFolderIsReadAndReported)
+{
+    Restart();
+    SaveCoins(1);
+    Storage::Close();
+    fs::permissions(temporary.Path(), fs::perms(0755));
+    fs::permissions(saveFile, fs::perms(0444));
+    fs::permissions(folder, fs::perms(0555));
+
+    InAnotherProcess([&] {
+        const uid_t nobody = 65534;
+        ASSERT_TRUE(geteuid() != 0 || seteuid(nobody) == 0);
+        EXPECT_EQ(Restart(), OpenResult::Opened);
+        EXPECT_EQ(Preferences::GetInt("coins"), 1);
+        SaveCoins(2);
+        EXPECT_TRUE(Storage::TakeWriteFailure());
+    });
+    fs::permissions(folder, fs::perms(0755));
+}
+
+TEST_F(StorageTest, ASecondCopyOfTheGameWritesNothing)
+{
+    int toSecond[2];
+    ASSERT_EQ(pipe(toSecond), 0);
+    char signal = 0;
+    const pid_t second = fork();
+    if (second == 0) {
+        const bool isRefused = read(toSecond[0], &signal, 1) == 1 && Restart() == OpenResult::InUse;
+        SaveCoins(99);
+        Storage::Close();
+        _exit(!isRefused);
+    }
+    Restart();
+    SaveCoins(1);
+    ASSERT_EQ(write(toSecond[1], &signal, 1), 1);
+    int status = -1;
+    waitpid(second, &status, 0);
+
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Restart(), OpenResult::Opened);
+    EXPECT_EQ(Preferences::GetInt("coins"), 1);
+}
+
+} // namespace
+} // namespace engine

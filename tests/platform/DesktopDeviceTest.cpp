@@ -1,0 +1,166 @@
+#include "platform/desktop/DesktopDevice.h"
+
+#include "engine/Application.h"
+#include "engine/input/InputFeed.h"
+#include "platform/desktop/LinkInbox.h"
+#include "platform/headless/TemporaryFolder.h"
+#include "tests/support/Shell.h"
+
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// An X server of our own, on a free display number, which DISPLAY names while it lives.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+    {
+        int numberPipe[2];
+        EXPECT_EQ(pipe(numberPipe), 0);
+        server = fork();
+        if (server == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(numberPipe[1]).c_str(), "-screen", "0", "1280x1200x24",
+                   "-noreset", nullptr);
+            _exit(1);
+        }
+        close(numberPipe[1]);
+        char number[16] = {};
+        EXPECT_GT(read(numberPipe[0], number, sizeof number - 1), 0) << "Xvfb did not start";
+        setenv("DISPLAY", fmt::format(":{}", std::atoi(number)).c_str(), true);
+        setenv("SDL_VIDEODRIVER", "x11", true);
+        setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", true);
+    }
+
+    ~VirtualDisplay()
+    {
+        kill(server, SIGTERM);
+        waitpid(server, nullptr, 0);
+    }
+
+private:
+    pid_t server;
+};
+
+class DesktopDeviceTest : public testing::Test {
+protected:
+    /// Runs xdotool's commands with the window as "%1".
+    static void Xdotool(std::string_view commands)
+    {
+        ASSERT_EQ(RunShell(fmt::format("xdotool search --name '^Test window$' {}", commands)).exitCode, 0);
+    }
+
+    bool Eventually(const std::function<bool()>& condition)
+    {
+        for (int frame = 0; frame < 2000; ++frame) {
+            device.PumpEvents();
+            application.RunFrame(1.0f / 60);
+            if (condition())
+                return true;
+            std::this_thread::sleep_for(5ms);
+        }
+        return false;
+    }
+
+    static bool IsPointerAt(glm::vec2 position) { return glm::distance(Input::PointerPosition(), position) < 0.01f; }
+
+    static void PushWindowEvent(SDL_WindowEventID id)
+    {
+        SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = Uint8(id)}};
+        SDL_PushEvent(&event);
+    }
+
+    VirtualDisplay display;
+    TemporaryFolder data;
+    DesktopDevice device{"Test window", data.Path()};
+    Application application;
+};
+
+TEST_F(DesktopDeviceTest, TheMouseIsAFingerAtEveryWindowSize)
+{
+    EXPECT_EQ(device.ScreenSize(), glm::ivec2(540, 960));
+    Xdotool("mousemove --window %1 100 200 mousedown 1");
+    ASSERT_TRUE(Eventually([] { return Input::WasPointerPressed(); }));
+    EXPECT_TRUE(IsPointerAt({100, 760}));
+    Xdotool("mousemove --window %1 300 500");
+    EXPECT_TRUE(Eventually([] { return Input::IsPointerHeld() && IsPointerAt({300, 460}); }));
+    Xdotool("click 3");
+    EXPECT_TRUE(Eventually([] { return Input::WasPointerPressed(Input::secondaryPointer); }));
+    Xdotool("mouseup 1");
+    EXPECT_TRUE(Eventually([] { return Input::WasPointerReleased(); }));
+
+    Xdotool("windowmove %1 0 0 windowsize %1 1000 800");
+    ASSERT_TRUE(Eventually([&] { return device.ScreenSize() == glm::ivec2(450, 800); }));
+    Xdotool("mousemove --window %1 500 100 click 1");
+    EXPECT_TRUE(Eventually([] { return Input::WasPointerPressed() && IsPointerAt({225, 700}); }));
+
+    Xdotool("windowsize %1 1 1");
+    EXPECT_TRUE(Eventually([&] { return device.ScreenSize() == glm::ivec2(1, 1); }));
+}
+
+TEST_F(DesktopDeviceTest, TheKeyboardTypesAndGoesBack)
+{
+    device.SetTextInput(true);
+    Xdotool("windowfocus --sync %1");
+    ASSERT_TRUE(Eventually([] { return SDL_GetKeyboardFocus() != nullptr; }));
+    RunShell("xdotool key q Escape");
+    EXPECT_TRUE(Eventually([] { return Input::TypedText() == "q"; }));
+    EXPECT_TRUE(Eventually([] { return Input::WasKeyPressed(Key::Back); }));
+}
+
+TEST_F(DesktopDeviceTest, AGamepadIsPluggedInUsedAndPulledOut)
+{
+    const size_t otherPads = SDL_NumJoysticks();
+    const int index =
+        SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_TRUE(Eventually([&] { return Input::PadNames().size() > otherPads; }));
+    SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 2000);
+    EXPECT_TRUE(Eventually([] { return Input::WasKeyPressed(Key::PadA); }));
+    EXPECT_EQ(Input::Stick(), glm::vec2(0));
+
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MAX);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN);
+    EXPECT_TRUE(Eventually([] { return Input::IsKeyHeld(Key::PadRightTrigger) && Input::Stick().y > 0.99f; }));
+
+    SDL_JoystickDetachVirtual(index);
+    EXPECT_TRUE(Eventually([&] { return Input::PadNames().size() == otherPads && !Input::IsKeyHeld(Key::PadA); }));
+    EXPECT_EQ(Input::Stick(), glm::vec2(0));
+    device.Vibrate();
+}
+
+TEST_F(DesktopDeviceTest, ALinkLeftByASecondCopyArrives)
+{
+    std::string received;
+    device.SetLinkHandler([&](const std::string& address) { received += address; });
+    ASSERT_TRUE(LinkInbox::Post(data.Path(), "https://example.org/?giftCode=a+b/c="));
+    EXPECT_TRUE(Eventually([&] { return received == "https://example.org/?giftCode=a+b/c="; }));
+    EXPECT_TRUE(LinkInbox::Collect(data.Path()).empty());
+}
+
+TEST_F(DesktopDeviceTest, AMinimisedGameRunsNoFramesAndStillHearsSigterm)
+{
+    int frames = 0;
+    std::function<void()> countFrame = [&] {
+        if (++frames == 3)
+            PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+        if (frames == 4)
+            SDL_AddTimer(300, [](Uint32, void*) { return Uint32(raise(SIGTERM)); }, nullptr);
+        device.AnswerLater(countFrame);
+    };
+    device.AnswerLater(countFrame);
+    device.Run(application);
+    EXPECT_EQ(frames, 4);
+}
+
+} // namespace
+} // namespace engine

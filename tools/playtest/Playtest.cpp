@@ -1,0 +1,163 @@
+#include "playtest/Playtest.h"
+
+#include "app/StartUp.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+#include "playtest/Probe.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+constexpr int defaultUntilFrames = 10 * 60 * HeadlessSession::framesPerSecond;
+
+void FailOnFault()
+{
+    if (const std::vector<std::string> faults = Log::TakeFaults(); !faults.empty())
+        Fail("the game logged a fault: {}", faults.front());
+}
+
+/// Runs one stage of the playtest, and puts its name before whatever goes wrong in it.
+void During(std::string_view stage, const std::function<void()>& action)
+{
+    try {
+        action();
+        FailOnFault();
+    } catch (const std::exception& error) {
+        Fail("{}: {}", stage, error.what());
+    }
+}
+
+} // namespace
+
+void Say(std::string_view text)
+{
+    fmt::print("{}\n", text);
+    std::fflush(stdout);
+}
+
+Playtest::Playtest(const Options& options) : HeadlessSession(options.facts)
+{
+    device.clock = options.clock.value_or(device.clock);
+}
+
+void Playtest::Play(std::istream& script, std::string_view scriptName)
+{
+    During("at launch", [&] { App().Launch(outgrow::mainScene); });
+    std::string text;
+    for (int number = 1; std::getline(script, text); ++number)
+        During(fmt::format("{}:{}: {}", scriptName, number, text), [&] { Perform(Line(text)); });
+    During("at quit", [&] { End(); });
+}
+
+void Playtest::RunFrame()
+{
+    // A game that has quit stands still, so that a script can wait for it to do so.
+    if (device.IsQuitting())
+        return;
+    if (autopilot)
+        autopilot();
+    timing.Measure([&] { HeadlessSession::RunFrame(); });
+    FailOnFault();
+}
+
+void Playtest::Perform(Line line)
+{
+    static const std::map<std::string, void (Playtest::*)(Line&)> steps = {
+        {"frames", &Playtest::FramesStep},     {"until", &Playtest::UntilStep},
+        {"expect", &Playtest::ExpectStep},     {"print", &Playtest::PrintStep},
+        {"set", &Playtest::SetStep},           {"screen", &Playtest::ScreenStep},
+        {"tap", &Playtest::TapStep},           {"drag", &Playtest::DragStep},
+        {"type", &Playtest::TypeStep},         {"back", &Playtest::BackStep},
+        {"pad", &Playtest::PadStep},           {"stick", &Playtest::StickStep},
+        {"link", &Playtest::LinkStep},         {"clock", &Playtest::ClockStep},
+        {"suspend", &Playtest::SuspendStep},   {"resume", &Playtest::ResumeStep},
+        {"shot", &Playtest::ShotStep},         {"record", &Playtest::RecordStep},
+        {"hash", &Playtest::HashStep},         {"timing", &Playtest::TimingStep},
+        {"universe", &Playtest::UniverseStep}, {"autopilot", &Playtest::AutopilotStep},
+    };
+    if (line.IsAtEnd())
+        return;
+    const auto step = steps.find(line.Word());
+    if (step == steps.end())
+        Fail("there is no such step");
+    (this->*step->second)(line);
+    line.ExpectEnd();
+}
+
+void Playtest::FramesStep(Line& line)
+{
+    RunFrames(line.Count());
+}
+
+void Playtest::UntilStep(Line& line)
+{
+    const Condition condition(line);
+    const int maxFrames = line.IsAtEnd() ? defaultUntilFrames : line.Count();
+    if (!RunUntil([&] { return condition.Holds(); }, maxFrames))
+        condition.FailAsUnmet(device.IsQuitting() ? ", and the game has quit" : fmt::format(" after {} frames", maxFrames));
+}
+
+void Playtest::ExpectStep(Line& line)
+{
+    if (const Condition condition(line); !condition.Holds())
+        condition.FailAsUnmet();
+}
+
+void Playtest::PrintStep(Line& line)
+{
+    const std::string probe = line.Word();
+    Say(fmt::format("{}={}", probe, RequireProbe(probe)));
+}
+
+void Playtest::SetStep(Line& line)
+{
+    const std::string probe = line.Word();
+    WriteProbe(probe, line.Rest());
+}
+
+void Playtest::LinkStep(Line& line)
+{
+    device.ReceiveLink(line.Rest());
+    RunFrame();
+}
+
+void Playtest::ClockStep(Line& line)
+{
+    device.clock = device.clock.AddMinutes(line.Number());
+}
+
+void Playtest::SuspendStep(Line&)
+{
+    App().Suspend();
+}
+
+void Playtest::ResumeStep(Line&)
+{
+    App().Resume();
+}
+
+void Playtest::ShotStep(Line& line)
+{
+    const std::string file = line.Rest();
+    if (!device.CaptureScreen().SavePng(file))
+        Fail("cannot write {}", file);
+}
+
+void Playtest::RecordStep(Line&)
+{
+    Fail("not yet"); // TODO
+}
+
+void Playtest::HashStep(Line&)
+{
+    Say(fmt::format("hash={:016x}", HashOfState()));
+}
+
+void Playtest::TimingStep(Line&)
+{
+    Say(timing.TakeReport(Scene::ObjectCount()));
+}
+
+} // namespace playtest

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/headless/HeadlessSession.h"
+#include "playtest/Line.h"
+#include "playtest/Options.h"
+#include "playtest/Timing.h"
+
+#include <istream>
+
+namespace playtest {
+
+/// The real game, headless, driven by a script. docs/playtest.md describes the lines.
+class Playtest : public engine::HeadlessSession {
+public:
+    explicit Playtest(const Options& options);
+
+    /// Launches the game, plays the script and quits. Throws, naming the line, when a step fails.
+    void Play(std::istream& script, std::string_view scriptName);
+
+    void RunFrame() override;
+
+private:
+    void Perform(Line line);
+    /// Reads a point as it is measured on a screenshot, from the top left.
+    glm::vec2 PointIn(Line& line) const;
+
+    void FramesStep(Line& line);
+    void UntilStep(Line& line);
+    void ExpectStep(Line& line);
+    void PrintStep(Line& line);
+    void SetStep(Line& line);
+
+    void ScreenStep(Line& line);
+    void TapStep(Line& line);
+    void DragStep(Line& line);
+    void TypeStep(Line& line);
+    void BackStep(Line& line);
+    void PadStep(Line& line);
+    void StickStep(Line& line);
+    void ConnectPad();
+
+    void LinkStep(Line& line);
+    void ClockStep(Line& line);
+    void SuspendStep(Line& line);
+    void ResumeStep(Line& line);
+
+    void ShotStep(Line& line);
+    void RecordStep(Line& line);
+    void HashStep(Line& line);
+    void TimingStep(Line& line);
+
+    // The steps that know the game, in GameSteps.cpp.
+    void UniverseStep(Line& line);
+    void AutopilotStep(Line& line);
+
+    Timing timing;
+    /// While set, it is given each frame's turn to send input.
+    std::function<void()> autopilot;
+};
+
+/// Writes a line of output at once, so that another program can hold a conversation with the playtest.
+void Say(std::string_view text);
+
+} // namespace playtest
