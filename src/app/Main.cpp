@@ -4,6 +4,8 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/LinkInbox.h"
 
+#include <fmt/core.h>
+
 #include <cstdlib>
 #include <stdexcept>
 

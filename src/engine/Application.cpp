@@ -1,17 +1,21 @@
 #include "engine/Application.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/device/Device.h"
 #include "engine/input/InputFeed.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Storage.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 
 Application::~Application()
 {
     Scene::Clear();
+    Audio::CloseOutput();
     Storage::Close();
     InputFeed::Reset();
     Time::Reset();
@@ -31,17 +35,17 @@ void Application::RunFrame(float seconds)
     device.DeliverAnswers();
 
     Scheduler::RunStarts();
-    while (Time::BeginFixedStep()) {
-        Scheduler::RunFixedUpdates();
-    }
+    Physics::Update();
     Scheduler::RunUpdates();
     Routines::Resume();
+    Tweens::Update();
     Scheduler::RunLateUpdates();
 
     device.Present();
 
     Routines::ResumeAtEndOfFrame();
     Scene::CarryOutDestruction();
+    Audio::Advance(seconds);
     Storage::Commit();
 }
 
@@ -51,6 +55,7 @@ void Application::Suspend()
         return;
     InputFeed::Cancel();
     Scheduler::NotifyApplicationPause(true);
+    Audio::SetSuspended(true);
     Storage::Commit();
 }
 
@@ -58,6 +63,7 @@ void Application::Resume()
 {
     if (!std::exchange(isSuspended, false))
         return;
+    Audio::SetSuspended(false);
     Scheduler::NotifyApplicationPause(false);
 }
 

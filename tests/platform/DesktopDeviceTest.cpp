@@ -118,8 +118,8 @@ TEST_F(DesktopDeviceTest, TheKeyboardTypesAndGoesBack)
 TEST_F(DesktopDeviceTest, AGamepadIsPluggedInUsedAndPulledOut)
 {
     const size_t otherPads = SDL_NumJoysticks();
-    const int index =
-        SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
     ASSERT_TRUE(Eventually([&] { return Input::PadNames().size() > otherPads; }));
     SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
 
@@ -154,7 +154,7 @@ TEST_F(DesktopDeviceTest, AMinimisedGameRunsNoFramesAndStillHearsSigterm)
         if (++frames == 3)
             PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
         if (frames == 4)
-            SDL_AddTimer(300, [](Uint32, void*) { return Uint32(raise(SIGTERM)); }, nullptr);
+            SDL_AddTimer(300, [](Uint32, void*) { return Uint32(kill(getpid(), SIGTERM)); }, nullptr);
         device.AnswerLater(countFrame);
     };
     device.AnswerLater(countFrame);

@@ -13,7 +13,8 @@ std::string_view Trimmed(std::string_view text)
     return text.substr(0, text.find_last_not_of(blanks) + 1);
 }
 
-template <class Value> std::optional<Value> Parse(std::string_view text)
+template <class Value>
+std::optional<Value> Parse(std::string_view text)
 {
     if (text.starts_with('+'))
         text.remove_prefix(1);

@@ -9,7 +9,8 @@
 namespace playtest {
 
 /// Ends the run with a message.
-template <class... Arguments> [[noreturn]] void Fail(fmt::format_string<Arguments...> format, Arguments&&... arguments)
+template <class... Arguments>
+[[noreturn]] void Fail(fmt::format_string<Arguments...> format, Arguments&&... arguments)
 {
     throw std::runtime_error(fmt::format(format, std::forward<Arguments>(arguments)...));
 }

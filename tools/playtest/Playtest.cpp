@@ -1,6 +1,7 @@
 #include "playtest/Playtest.h"
 
 #include "app/StartUp.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "playtest/Probe.h"
@@ -96,7 +97,8 @@ void Playtest::UntilStep(Line& line)
     const Condition condition(line);
     const int maxFrames = line.IsAtEnd() ? defaultUntilFrames : line.Count();
     if (!RunUntil([&] { return condition.Holds(); }, maxFrames))
-        condition.FailAsUnmet(device.IsQuitting() ? ", and the game has quit" : fmt::format(" after {} frames", maxFrames));
+        condition.FailAsUnmet(device.IsQuitting() ? ", and the game has quit"
+                                                  : fmt::format(" after {} frames", maxFrames));
 }
 
 void Playtest::ExpectStep(Line& line)
@@ -145,9 +147,13 @@ void Playtest::ShotStep(Line& line)
         Fail("cannot write {}", file);
 }
 
-void Playtest::RecordStep(Line&)
+void Playtest::RecordStep(Line& line)
 {
-    Fail("not yet"); // TODO
+    const std::string file = line.Word();
+    Audio::StartRecording();
+    RunFrames(line.Count());
+    if (!Audio::SaveWav(file, Audio::StopRecording()))
+        Fail("cannot write {}", file);
 }
 
 void Playtest::HashStep(Line&)

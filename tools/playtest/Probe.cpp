@@ -13,7 +13,8 @@ namespace {
 using namespace engine;
 
 const std::map<std::string, bool (*)(std::partial_ordering)> comparisons = {
-    {"==", std::is_eq}, {"!=", std::is_neq}, {"<", std::is_lt}, {"<=", std::is_lteq}, {">", std::is_gt}, {">=", std::is_gteq},
+    {"==", std::is_eq},   {"!=", std::is_neq}, {"<", std::is_lt},
+    {"<=", std::is_lteq}, {">", std::is_gt},   {">=", std::is_gteq},
 };
 
 Field RequireField(std::string_view path)
@@ -60,7 +61,7 @@ public:
         if (!object.IsActive())
             return;
         const Vec3 position = object.LocalPosition();
-        Add(fmt::format("{} {} {} {}", object.Name(), position.x, position.y, position.z));
+        Add(fmt::format("{} {} {} {}", object.name, position.x, position.y, position.z));
         for (const Object* child : object.Children())
             Add(*child);
     }

@@ -29,7 +29,8 @@ void SetAside(std::string_view key);
 enum class Form { Plain, Enciphered };
 
 /// The record stored as JSON under a key. None when it is absent, or unreadable and now set aside.
-template <class T> std::optional<T> GetRecord(std::string_view key, Form form = Form::Plain)
+template <class T>
+std::optional<T> GetRecord(std::string_view key, Form form = Form::Plain)
 {
     const std::string text = GetString(key);
     const std::optional<std::string> json = form == Form::Enciphered ? TextCipher::Decipher(text) : text;
@@ -39,7 +40,8 @@ template <class T> std::optional<T> GetRecord(std::string_view key, Form form = 
     return record;
 }
 
-template <class T> void SetRecord(std::string_view key, const T& record, Form form = Form::Plain)
+template <class T>
+void SetRecord(std::string_view key, const T& record, Form form = Form::Plain)
 {
     const std::string json = ToJson(record);
     SetString(key, form == Form::Enciphered ? TextCipher::Encipher(json) : json);

@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopDevice.h"
 
 #include "engine/Application.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/input/InputFeed.h"
 #include "platform/desktop/FramePacer.h"
@@ -74,6 +75,7 @@ std::filesystem::path DesktopDevice::UserDataFolder(std::string_view name)
 
 void DesktopDevice::Run(Application& application)
 {
+    Audio::OpenSoundCard();
     FramePacer pacer;
     while (!IsQuitting()) {
         const float seconds = pacer.AwaitFrame();

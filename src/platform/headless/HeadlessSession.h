@@ -19,7 +19,8 @@ public:
     Application& App() { return *application; }
     /// Ends the application as a quit does.
     void End() { application.reset(); }
-    /// Ends it and starts it again, with an empty scene, on what it saved. Only a new process forgets class-level state.
+    /// Ends it and starts it again, with an empty scene, on what it saved. Only a new process forgets class-level
+    /// state.
     void Restart();
 
     /// Lets a sixtieth of a second pass. The game runs a frame in it, unless it is suspended.
