@@ -10,6 +10,7 @@
 #include "engine/device/AppSettings.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
+#include "engine/math/Clamped.h"
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
 #include "engine/math/Random.h"

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/controller/ControllerState.h"
+
+namespace outgrow {
+
+/// The controller's coin-box lottery, the coin combo, and the conversion of a battle's coins.
+class BattleCoins : public ControllerState {
+public:
+    FIELDS()
+
+    enum class COINBOX_TYPE { Normal, Progress, Boss };
+
+    // TODO(battle): the lottery, the combo and the conversion.
+    static void InitializeCoinBoxLotTimer() {}
+    static void DrawCoinBoxLotPerUpdateInBattle() {}
+    static void InitializeCoinCombos() {}
+    static void CountCoinCombos() {}
+    static std::string GetBattleCoinLabelText(const Text& /*label*/) { return {}; }
+    static void AddBattleCoinsToFund() {}
+};
+
+} // namespace outgrow

@@ -1,0 +1,13 @@
+#include "economy/MementoSeed.h"
+
+#include "game/GameController.h"
+
+namespace outgrow {
+
+void MementoSeed::Repair()
+{
+    senderName = Utf8::Repair(Utf8::Left(senderName, GameController::nameMaxLength));
+    goalIndex = Clamp(goalIndex, -1, Balance::MAX_METASECTOR_INDEX);
+}
+
+} // namespace outgrow

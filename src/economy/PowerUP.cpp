@@ -1,0 +1,17 @@
+#include "economy/PowerUP.h"
+
+#include "game/GameController.h"
+
+namespace outgrow {
+
+double PowerUP::GetPriceAtLevel(int lv) const
+{
+    return std::ceil(std::min(basePrice * std::pow(baseExpo, lv) * priceBoost, GameController::PRICE_UPPER_LIMIT));
+}
+
+bool PowerUP::CanBuy() const
+{
+    return GameController::Fund_Univ >= GetPrice();
+}
+
+} // namespace outgrow

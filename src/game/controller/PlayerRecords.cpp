@@ -1,0 +1,16 @@
+#include "game/controller/PlayerRecords.h"
+
+#include "game/records/SaveKeys.h"
+
+namespace outgrow {
+
+void PlayerRecords::SetMyNameString(std::string_view name)
+{
+    myNameString = Utf8::Repair(Utf8::Left(name, nameMaxLength));
+    Preferences::SetString(SaveKeys::USER_NAME_KEY, myNameString);
+}
+
+REGISTER_PROBES(PlayerRecords::gameProgress, PlayerRecords::stats, PlayerRecords::lockStatusLists,
+                PlayerRecords::totalPerks, PlayerRecords::foundMementosNum, PlayerRecords::myNameString);
+
+} // namespace outgrow
