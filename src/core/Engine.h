@@ -33,8 +33,22 @@
 #include "engine/storage/TextCipher.h"
 #include "engine/storage/Zlib.h"
 #include "engine/text/NumberFormat.h"
+#include "engine/text/RichText.h"
 #include "engine/text/Utf8.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/InterfaceTweens.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/Slider.h"
 
 namespace outgrow {
 using namespace engine;

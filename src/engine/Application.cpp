@@ -9,6 +9,7 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/Storage.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Interface.h"
 
 namespace engine {
 
@@ -32,6 +33,7 @@ void Application::RunFrame(float seconds)
     Device& device = Device::Current();
     Time::Advance(seconds);
     InputFeed::BeginFrame();
+    Interface::Update();
     device.DeliverAnswers();
 
     Scheduler::RunStarts();

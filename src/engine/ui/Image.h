@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Svg;
+class Texture;
+
+/// A picture in a rectangle, multiplied by its colour: an SVG sprite, a texture, or plain colour if it has neither.
+class Image : public Graphic {
+    COMPONENT(Image, Graphic, sprite, slice, keepAspect, fillTowards, fill, additive)
+
+    /// `Clockwise` starts at the top.
+    NAMED_MEMBER_ENUM(FillDirection, Right, Left, Up, Down, Clockwise);
+
+    void Awake() override;
+
+    /// A resource path such as "Icons/Coin".
+    const std::string& Sprite() const { return sprite; }
+    void SetSprite(std::string_view path);
+    /// Stretches a texture, such as a camera's, over the rectangle in place of the sprite.
+    void SetTexture(std::shared_ptr<const Texture> value) { texture = std::move(value); }
+
+    /// The share of the picture that shows, 0 to 1.
+    float Fill() const { return fill; }
+    void SetFill(float share) { fill = share > 0 ? std::min(share, 1.0f) : 0; }
+
+    void Paint(Painter& painter, const Placement& placement) override;
+
+private:
+    class Brush;
+
+    void PaintSprite(Brush& brush, Box bounds, Vec2 pixelsPerUnit);
+    void PaintWhole(Brush& brush, const Box& bounds) const;
+    Box FilledPart(const Box& bounds) const;
+
+    std::string sprite;
+    /// The width of the sprite's border, which keeps its size while the middle stretches.
+    float slice = 0;
+    /// For a sprite that is not sliced.
+    bool keepAspect = true;
+    FillDirection fillTowards = FillDirection::Right;
+    float fill = 1;
+    bool additive = false;
+
+    std::shared_ptr<const Texture> texture;
+    std::shared_ptr<const Texture> raster;
+    Resolution resolution;
+};
+
+} // namespace engine
