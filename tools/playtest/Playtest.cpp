@@ -3,6 +3,7 @@
 #include "app/StartUp.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Probes.h"
 #include "engine/scene/Scene.h"
 #include "playtest/Probe.h"
 
@@ -41,6 +42,8 @@ void Say(std::string_view text)
 Playtest::Playtest(const Options& options) : HeadlessSession(options.facts)
 {
     device.clock = options.clock.value_or(device.clock);
+    Probes::Variables().Add("hasQuit, isOnline, vibrations, openedAddresses", hasQuit, device.isOnline,
+                            device.vibrations, device.openedAddresses);
 }
 
 void Playtest::Play(std::istream& script, std::string_view scriptName)
@@ -55,11 +58,12 @@ void Playtest::Play(std::istream& script, std::string_view scriptName)
 void Playtest::RunFrame()
 {
     // A game that has quit stands still, so that a script can wait for it to do so.
-    if (device.IsQuitting())
+    if (hasQuit)
         return;
     if (autopilot)
         autopilot();
     timing.Measure([&] { HeadlessSession::RunFrame(); });
+    hasQuit = device.IsQuitting();
     FailOnFault();
 }
 
@@ -97,7 +101,7 @@ void Playtest::UntilStep(Line& line)
     const Condition condition(line);
     const int maxFrames = line.IsAtEnd() ? defaultUntilFrames : line.Count();
     if (!RunUntil([&] { return condition.Holds(); }, maxFrames))
-        condition.FailAsUnmet(device.IsQuitting() ? ", and the game has quit"
+        condition.FailAsUnmet(hasQuit ? ", and the game has quit"
                                                   : fmt::format(" after {} frames", maxFrames));
 }
 

@@ -53,6 +53,7 @@ private:
     void UniverseStep(Line& line);
     void AutopilotStep(Line& line);
 
+    bool hasQuit = false;
     Timing timing;
     /// While set, it is given each frame's turn to send input.
     std::function<void()> autopilot;
