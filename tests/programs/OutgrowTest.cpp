@@ -30,7 +30,7 @@ TEST_F(OutgrowTest, WithoutADisplayItSaysSoAndFails)
 TEST_F(OutgrowTest, WithoutOpenGlItSaysSoAndFails)
 {
     const VirtualDisplay display;
-    const ShellResult result = Run(R"(SDL_VIDEO_GL_DRIVER=/missing SDL_VIDEO_EGL_DRIVER=/missing timeout 20 "$game")");
+    const ShellResult result = Run(R"(LIBGL_DRIVERS_PATH=/missing timeout 20 "$game")");
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_THAT(result.output, HasSubstr("OpenGL ES 3.0"));
 }

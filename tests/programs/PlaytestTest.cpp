@@ -30,9 +30,9 @@ TEST_F(PlaytestTest, ReadsWritesAndComparesProbes)
 
 TEST_F(PlaytestTest, AFailingStepEndsTheRunAndNamesItsLine)
 {
-    for (const std::string step : {"expect isOnline == 0", "expect isOnline != l", "expect nothing != 1",
-                                   "until hasQuit == 1 2", "set vibrations many", "frames -1", "frames 1 2", "fly",
-                                   "tap NoSuchButton", "shot no/such/folder.png"}) {
+    for (const std::string step :
+         {"expect isOnline == 0", "expect isOnline != l", "expect nothing != 1", "until hasQuit == 1 2",
+          "set vibrations many", "frames -1", "frames 1 2", "fly", "tap NoSuchButton", "shot no/such/folder.png"}) {
         const ShellResult result = Play("frames 1\n" + step + "\nprint isOnline");
         EXPECT_EQ(result.exitCode, 1) << step;
         EXPECT_THAT(result.output, HasSubstr("stdin:2: " + step));

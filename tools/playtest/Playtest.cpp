@@ -101,8 +101,7 @@ void Playtest::UntilStep(Line& line)
     const Condition condition(line);
     const int maxFrames = line.IsAtEnd() ? defaultUntilFrames : line.Count();
     if (!RunUntil([&] { return condition.Holds(); }, maxFrames))
-        condition.FailAsUnmet(hasQuit ? ", and the game has quit"
-                                                  : fmt::format(" after {} frames", maxFrames));
+        condition.FailAsUnmet(hasQuit ? ", and the game has quit" : fmt::format(" after {} frames", maxFrames));
 }
 
 void Playtest::ExpectStep(Line& line)
