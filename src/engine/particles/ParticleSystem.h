@@ -57,6 +57,7 @@ class ParticleSystem : public Drawable {
     /// It, or a descendant's system, is emitting or has particles left.
     bool IsAlive() const;
     int ParticleCount() const;
+    std::span<const ParticleLayer> LayerList() const;
 
     /// Moves this system alone on in time.
     void Advance(float seconds);
@@ -67,7 +68,6 @@ class ParticleSystem : public Drawable {
     void Draw(DrawList& list) override;
 
 private:
-    std::span<const ParticleLayer> LayerList() const;
     EffectPose Pose() const;
     void BeginEmitting();
     void DropParticles();

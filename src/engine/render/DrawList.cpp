@@ -201,7 +201,7 @@ void DrawList::DrawSolids()
 void DrawList::DrawShadows()
 {
     gl::Filters& filters = gl::Filters::Shared();
-    filters.BeginShadows(target);
+    filters.BeginShadows(view.size);
     glDisable(GL_BLEND);
     gl::SetDepth(gl::Depth::Ignore);
     ForEachSolidRun([&](const MeshStyle& style) {

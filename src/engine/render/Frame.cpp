@@ -47,7 +47,7 @@ void DrawCamera(const Camera& camera, const gl::Target& screen, const Lighting& 
     const Glow* glow = camera.Owner().Get<Glow>();
     if (glow && glow->IsLive() && camera.clears) {
         DrawWorld(camera, view, Workspace().Prepare(size), lighting);
-        gl::Filters::Shared().StretchWithGlow(Workspace(), target, glow->intensity,
+        gl::Filters::Shared().StretchWithGlow(Workspace(), target, view.size, glow->intensity,
                                               glow->quality == Glow::Quality::High);
     } else if (size != target.size) {
         DrawWorld(camera, view, Workspace().Prepare(size), lighting);

@@ -5,10 +5,9 @@
 namespace engine::gl {
 namespace {
 
-/// Blurred layers have a fixed height, so that a halo covers as much of the picture on any screen.
-constexpr int haloRows = 192;
-constexpr int wideHaloRows = 64;
-constexpr int shadowRows = 192;
+/// Blurred layers have so many pixels to a world unit, so that a halo is as wide on any screen.
+constexpr float blurDensity = 9.6f;
+constexpr int wideHaloFactor = 3;
 constexpr float haloGain = 1.5f;
 
 constexpr std::string_view coverShader = R"(
@@ -72,9 +71,9 @@ out vec4 result;
 
 void main() { result = vec4(0.0, 0.0, 0.0, texture(picture, uv - stride).r * strength); })";
 
-glm::ivec2 WithRows(glm::ivec2 size, int rows)
+glm::ivec2 BlurSize(glm::vec2 viewSize)
 {
-    return {size.x * rows / size.y, rows};
+    return glm::clamp(viewSize * blurDensity, 16.0f, 512.0f);
 }
 
 } // namespace
@@ -104,11 +103,12 @@ void Filters::Stretch(const Surface& picture, const Target& target)
     Cover(target);
 }
 
-void Filters::StretchWithGlow(const Surface& picture, const Target& target, float intensity, bool isWide)
+void Filters::StretchWithGlow(const Surface& picture, const Target& target, glm::vec2 viewSize, float intensity,
+                              bool isWide)
 {
     glDisable(GL_BLEND);
     SetDepth(Depth::Ignore);
-    const Target haloTarget = halo.Prepare(WithRows(picture.Size(), haloRows));
+    const Target haloTarget = halo.Prepare(BlurSize(viewSize));
     extract.Use();
     glUniform2f(extract.Uniform("stride"), 0.25f / float(haloTarget.size.x), 0.25f / float(haloTarget.size.y));
     picture.BindTexture();
@@ -116,7 +116,7 @@ void Filters::StretchWithGlow(const Surface& picture, const Target& target, floa
     Blur(halo, haloScratch);
 
     if (isWide) {
-        Stretch(halo, wideHalo.Prepare(WithRows(picture.Size(), wideHaloRows)));
+        Stretch(halo, wideHalo.Prepare(haloTarget.size / wideHaloFactor));
         Blur(wideHalo, wideScratch);
         SetBlend(Blend::Additive, 0.0f);
         copy.Use();
@@ -134,9 +134,9 @@ void Filters::StretchWithGlow(const Surface& picture, const Target& target, floa
     Cover(target);
 }
 
-void Filters::BeginShadows(const Target& target)
+void Filters::BeginShadows(glm::vec2 viewSize)
 {
-    shadows.Prepare(WithRows(target.size, shadowRows)).Clear(glm::vec4(0.0f));
+    shadows.Prepare(BlurSize(viewSize)).Clear(glm::vec4(0.0f));
 }
 
 void Filters::CastShadows(const Target& target, glm::vec2 offset, float depth, float strength)

@@ -6,6 +6,7 @@
 namespace engine::gl {
 
 /// The passes that work on a whole picture: stretching, glow and the softening of shadows.
+/// A `viewSize` is the world units that the picture shows.
 class Filters {
 public:
     static Filters& Shared();
@@ -14,10 +15,11 @@ public:
 
     /// Stretches the picture over the target with a halo round whatever its alpha marks as glowing.
     /// The wide glow adds a second, broader halo.
-    void StretchWithGlow(const Surface& picture, const Target& target, float intensity, bool isWide);
+    void StretchWithGlow(const Surface& picture, const Target& target, glm::vec2 viewSize, float intensity,
+                         bool isWide);
 
-    /// Binds a cleared surface on which to draw, in white, the shapes that cast shadows on a target.
-    void BeginShadows(const Target& target);
+    /// Binds a cleared surface on which to draw, in white, the shapes that cast shadows.
+    void BeginShadows(glm::vec2 viewSize);
     /// Darkens whatever lies deeper than `depth` under those shapes, which are blurred and moved by `offset`,
     /// a fraction of the target.
     void CastShadows(const Target& target, glm::vec2 offset, float depth, float strength);
