@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/headless/HeadlessSession.h"
-#include "tools/playtest/Allocations.h"
+#include "playtest/Allocations.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,13 +1,12 @@
 #include "playtest/Timing.h"
 
+#include "playtest/Allocations.h"
+
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 
 namespace playtest {
 namespace {
-
-thread_local size_t allocationCount = 0;
 
 /// A figure of the process's memory, which the system gives in KiB.
 double MebibytesOf(std::string_view name)
@@ -29,11 +28,11 @@ void ResetPeakMemory()
 
 void Timing::Measure(const std::function<void()>& frame)
 {
-    const size_t allocationsBefore = allocationCount;
+    const size_t allocationsBefore = AllocationCount();
     const auto start = std::chrono::steady_clock::now();
     frame();
     const std::chrono::duration<float, std::milli> spent = std::chrono::steady_clock::now() - start;
-    allocations += allocationCount - allocationsBefore;
+    allocations += AllocationCount() - allocationsBefore;
     milliseconds.push_back(spent.count());
 }
 
@@ -54,26 +53,3 @@ std::string Timing::TakeReport(size_t liveObjects)
 }
 
 } // namespace playtest
-
-// The address sanitizer has to see every allocation as it was made, so under it none are counted.
-#if !__has_feature(address_sanitizer)
-
-void* operator new(size_t size)
-{
-    ++playtest::allocationCount;
-    if (void* memory = std::malloc(std::max<size_t>(size, 1)))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, size_t) noexcept
-{
-    std::free(memory);
-}
-
-#endif

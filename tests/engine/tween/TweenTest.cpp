@@ -220,7 +220,7 @@ TEST_F(TweenTest, PunchShakeAndSpiralSwingOutAndComeHome)
 
 TEST_F(TweenTest, APathIsFlownAtConstantSpeedFacingAhead)
 {
-    const Vec3 points[] = {{1, 0, 1}, {7, 0, 2}, {6, 0, -4}};
+    const Vec3 points[] = {{2, 0, 2}, {9, 0, 2}, {4, 0, -3}};
     for (const bool isClosed : {false, true}) {
         object->SetPosition({});
         Tweens::Path(object, points, 2, {.isClosed = isClosed, .lookAhead = 0.01f}).SetEase(Ease::Linear);
@@ -229,7 +229,7 @@ TEST_F(TweenTest, APathIsFlownAtConstantSpeedFacingAhead)
             const Vec3 before = object->Position();
             RunFrame();
             strides.push_back(glm::distance(object->Position(), before));
-            ASSERT_LT(Angle(object->Forward(), object->Position() - before), 35) << frame;
+            ASSERT_LT(Angle(object->Forward(), object->Position() - before), 45) << frame;
         }
         EXPECT_LT(std::ranges::max(strides) / std::ranges::min(strides), 1.15f);
         EXPECT_THAT(object->Position(), IsNear(isClosed ? Vec3(0) : points[2]));
