@@ -39,7 +39,8 @@ class Drifter : public Swarmer {
     Vec3 cruise{};
 };
 
-template <class Kind> void Add(Object& field, const char* layer, float radius, float speed, bool isTrigger)
+template <class Kind>
+void Add(Object& field, const char* layer, float radius, float speed, bool isTrigger)
 {
     Object& object = Scene::Create(layer, &field);
     object.layer = Layer::Named(layer);

@@ -45,7 +45,8 @@ protected:
         return object;
     }
 
-    template <class Kind = SphereCollider> static Object& Shot(Vec3 position, Vec3 velocity, float size = 0.1f)
+    template <class Kind = SphereCollider>
+    static Object& Shot(Vec3 position, Vec3 velocity, float size = 0.1f)
     {
         Object& shot = Solid<Kind>("Shot", position, size, "PlayerShot");
         shot.Require<Collider>().isTrigger = true;

@@ -16,7 +16,10 @@ MATCHER_P(IsNear, expected, "")
 class TweenTest : public EngineTest {
 protected:
     Tween MoveX(float to, float seconds) { return Tweens::Move(object, Along::X, to, seconds).SetEase(Ease::Linear); }
-    Tween::Callback Note(const char* what) { return [this, what] { notes.push_back(what); }; }
+    Tween::Callback Note(const char* what)
+    {
+        return [this, what] { notes.push_back(what); };
+    }
     float X() const { return object->Position().x; }
 
     Ref<Object> object = Scene::Create("Object");
@@ -44,7 +47,9 @@ TEST(Ease, EveryCurveJoinsItsEndsWithoutAJump)
 TEST_F(TweenTest, EasesOutFromWhereItsTargetStandsAtTheFirstUpdate)
 {
     const Tween tween = Tweens::Move(object, {10, 0, 0}, 1).OnComplete(Note("done"));
-    const RoutineHandle waiting = [&](Waiter& waiter) { return waiter.Run(waiter.Await(tween)); }(Scene::Create("Waiter").Add<Waiter>());
+    const RoutineHandle waiting = [&](Waiter& waiter) {
+        return waiter.Run(waiter.Await(tween));
+    }(Scene::Create("Waiter").Add<Waiter>());
     object->SetPosition({2, 0, 0});
     object->SetActive(false);
     RunFrames(30);
@@ -111,7 +116,11 @@ TEST_F(TweenTest, ASequenceKeepsItsOrderEvenWithinOneFrame)
 
 TEST_F(TweenTest, ALoopingSequenceReplaysItsStepsAndCalls)
 {
-    Tweens::NewSequence(object).Then(MoveX(1, 1)).Then(MoveX(5, 1)).CallAt(0.25f, Note("call")).SetLoops(Tween::forever);
+    Tweens::NewSequence(object)
+        .Then(MoveX(1, 1))
+        .Then(MoveX(5, 1))
+        .CallAt(0.25f, Note("call"))
+        .SetLoops(Tween::forever);
     RunFrames(150);
     EXPECT_NEAR(X(), 0.5f, 1e-3f);
     RunFrames(60);
