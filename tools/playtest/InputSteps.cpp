@@ -1,4 +1,5 @@
 #include "engine/input/InputFeed.h"
+#include "engine/ui/ScreenSurvey.h"
 #include "playtest/Playtest.h"
 
 namespace playtest {
@@ -21,6 +22,26 @@ const std::map<std::string, Key> padButtons = {
 /// The game looks for a pad once a second.
 constexpr float secondsToNoticePad = 1.1f;
 
+/// As measured on a screenshot.
+std::string Describe(const Box& box)
+{
+    const float top = float(Device::Current().ScreenHeight()) - box.max.y;
+    return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", box.min.x, top, box.Size().x, box.Size().y);
+}
+
+/// Enough of an object's path to tell it from its namesakes, and to `tap` it by.
+std::string NameOf(const Object& object)
+{
+    return object.Parent() ? object.Parent()->name + "/" + object.name : object.name;
+}
+
+std::string OnOneLine(std::string text)
+{
+    for (size_t at; (at = text.find('\n')) != text.npos;)
+        text.replace(at, 1, "\\n");
+    return text;
+}
+
 } // namespace
 
 glm::vec2 Playtest::PointIn(Line& line) const
@@ -31,12 +52,26 @@ glm::vec2 Playtest::PointIn(Line& line) const
 
 void Playtest::ScreenStep(Line&)
 {
-    Fail("not yet"); // TODO
+    for (const ScreenSurvey::VisibleLabel& label : ScreenSurvey::Labels()) {
+        Say(fmt::format("label {} {} \"{}\"{}", NameOf(*label.object), Describe(label.box), OnOneLine(label.text),
+                        label.overflows ? " OVERFLOWS" : ""));
+    }
+    for (const ScreenSurvey::PressableControl& control : ScreenSurvey::Controls())
+        Say(fmt::format("control {} {}", NameOf(*control.object), Describe(control.box)));
 }
 
 void Playtest::TapStep(Line& line)
 {
-    Tap(PointIn(line));
+    // An element of a list may be named by a bare number, so it takes two to make a point.
+    if (Line ahead = line; NumberIn(ahead.Word()) && ahead.IsAtNumber()) {
+        Tap(PointIn(line));
+        return;
+    }
+    const std::string name = line.Rest();
+    const std::optional<ScreenSurvey::PressableControl> control = ScreenSurvey::FindControl(name);
+    if (!control)
+        Fail("a finger cannot press anything named {} now", name);
+    Tap(control->point);
 }
 
 void Playtest::DragStep(Line& line)

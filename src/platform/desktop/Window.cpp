@@ -29,6 +29,8 @@ int StartingHeight()
 /// With no display, SDL may fall back on a driver that shows nothing.
 bool StartVideo()
 {
+    // Without a driver EGL reports an error, where GLX ends the process.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
