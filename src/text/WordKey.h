@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstddef>
-#include <optional>
-#include <string_view>
+#include "core/Engine.h"
 
 namespace outgrow {
 
@@ -13,9 +11,7 @@ enum class WORD_KEY {
 #undef WORD
 };
 
-/// The member's own name, such as "main_Size".
-std::string_view WordKeyName(WORD_KEY key);
-std::optional<WORD_KEY> WordKeyNamed(std::string_view name);
-size_t WordKeyCount();
+/// Lets content write a key by name.
+std::span<const EnumMember> EnumMembers(WORD_KEY);
 
 } // namespace outgrow

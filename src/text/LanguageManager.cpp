@@ -1,0 +1,188 @@
+#include "text/LanguageManager.h"
+
+#include "audio/AudioManager.h"
+#include "game/GameController.h"
+#include "text/FormatNumber.h"
+#include "text/LangButton.h"
+#include "text/LocalizedText.h"
+#include "text/TextTable.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(LanguageManager);
+REGISTER_OPERATION(LanguageManager, PressLanguageButton);
+
+namespace {
+
+/// Gives back in spacing what three-quarter type loses in height.
+constexpr float nonLatinLineSpacing = 1.333f;
+
+/// Loaded at the first look-up, so that a text can be asked for whoever wakes first.
+const TextTable& Table()
+{
+    static const TextTable table(Resources::Read("Text/localizeData.json").value_or(""));
+    return table;
+}
+
+bool CurrentIsAnyOf(std::initializer_list<SystemLanguage> languages)
+{
+    return std::ranges::count(languages, GameController::systemLanguage) > 0;
+}
+
+/// -1 for a language that is not on offer.
+int IndexOf(SystemLanguage language)
+{
+    const auto& languages = LanguageManager::availableLanguages;
+    const auto found = std::ranges::find(languages, language);
+    return found == languages.end() ? -1 : static_cast<int>(found - languages.begin());
+}
+
+} // namespace
+
+void LanguageManager::Awake()
+{
+    Instance = this;
+    EnableCnvsG(false);
+}
+
+void LanguageManager::Start()
+{
+    Apply(LoadLang());
+}
+
+std::string LanguageManager::Get(WORD_KEY key)
+{
+    return Get(GameController::systemLanguage, key);
+}
+
+std::string LanguageManager::Get(SystemLanguage language, WORD_KEY key)
+{
+    return Table().Get(language, key);
+}
+
+void LanguageManager::Apply(SystemLanguage language)
+{
+    GameController::systemLanguage = language;
+    Save(language);
+    RebuildTexts();
+    ApplyToRegisteredTexts();
+}
+
+/// Everything that keeps texts of its own, one line each. The order is fixed: a later one may read an earlier one's.
+void LanguageManager::RebuildTexts()
+{
+    // TODO(game): GameController::ApplyLanguage
+    FormatNumber::ApplyCurrentLanguage();
+    // TODO(universe): Ruler::ApplyCurrentLanguage
+    // TODO(story): HelpMessage::ApplyCurrentLanguage
+    // TODO(story): Tips::ApplyCurrentLanguage
+    // TODO(story): Story::ApplyLanguage
+    // TODO(player): ShipSelector::ApplyLanguage
+    // TODO(results): LeaderboardManager::ApplyCurrentLanguage
+    // TODO(results): RankingResult::ApplyCurrentLanguage
+    // TODO(results): DailyPlay::ApplyCurrentLanguage
+    // TODO(player): Ship::ApplyCurrentLanguage
+    // TODO(results): set the InfoBoard's shouldRefresh
+    // TODO(universe): BookMarkUniverse::ApplyLanguage
+    // TODO(game): PrepareBattle::Localize
+    LocalizedText::ApplyCurrentLanguage();
+}
+
+void LanguageManager::Save(SystemLanguage language)
+{
+    GameController::gameProgress.languageIndex = IndexOf(language);
+    GameController::SaveGameProgress();
+}
+
+SystemLanguage LanguageManager::LoadLang()
+{
+    const SystemLanguage deviceLanguage = Device::Current().Language();
+    if (GameController::stats.numberOfBattles == 0 && IndexOf(deviceLanguage) >= 0)
+        return deviceLanguage;
+
+    const int saved = GameController::gameProgress.languageIndex;
+    return saved >= 0 && saved < std::ssize(availableLanguages) ? availableLanguages[saved] : SystemLanguage::English;
+}
+
+bool LanguageManager::CurrentIsLatin()
+{
+    using enum SystemLanguage;
+    return CurrentIsAnyOf({English, French, Indonesian, Italian, Portuguese, Spanish, Turkish, Vietnamese});
+}
+
+bool LanguageManager::IsLongtextLang()
+{
+    return GameController::systemLanguage == SystemLanguage::Russian;
+}
+
+bool LanguageManager::IsSimpleNumberAtStart()
+{
+    using enum SystemLanguage;
+    return !CurrentIsAnyOf({English, Japanese, ChineseSimplified, ChineseTraditional});
+}
+
+LanguageManager::LblInfo LanguageManager::LblInfo::Of(Label& label)
+{
+    return {label, label.fontSize, label.lineSpacing};
+}
+
+void LanguageManager::RegisterText(std::initializer_list<Ref<Label>> labels)
+{
+    for (const Ref<Label>& label : labels)
+        labelInfoForLocalize.push_back(LblInfo::Of(*label));
+}
+
+void LanguageManager::UnRegister(std::initializer_list<Ref<Label>> labels)
+{
+    std::erase_if(labelInfoForLocalize, [&](const LblInfo& info) { return std::ranges::count(labels, info.label) > 0; });
+}
+
+void LanguageManager::ConvertNow(std::initializer_list<Ref<Label>> labels)
+{
+    for (const Ref<Label>& label : labels)
+        AdjustLabelFontSize(LblInfo::Of(*label));
+}
+
+void LanguageManager::AdjustLabelFontSize(const LblInfo& info)
+{
+    int size = info.initFontSize;
+    float lineSpacing = info.initLineSpacing;
+    if (!CurrentIsLatin()) {
+        size = IsLongtextLang() ? LongTextLangFontSize(size) : NonLatinFontSize(size);
+        lineSpacing *= nonLatinLineSpacing;
+    }
+    info.label->fontSize = size;
+    info.label->lineSpacing = lineSpacing;
+}
+
+void LanguageManager::ApplyToRegisteredTexts()
+{
+    std::erase_if(labelInfoForLocalize, [](const LblInfo& info) { return !info.label; });
+    for (const LblInfo& info : labelInfoForLocalize)
+        AdjustLabelFontSize(info);
+}
+
+void LanguageManager::EnableCnvsG(bool isActive)
+{
+    languageMenu->SetShown(isActive);
+}
+
+void LanguageManager::PressLanguageButton(bool isActive)
+{
+    EnableCnvsG(isActive);
+    GenerateUI();
+    AudioManager::PlaySE("randomize_10");
+}
+
+void LanguageManager::GenerateUI()
+{
+    if (!generatedButtons.empty())
+        return;
+    for (const SystemLanguage language : availableLanguages) {
+        LangButton& button = Instantiate(langButtonUiPrefab->Owner(), &*contentRect).Require<LangButton>();
+        button.language = language;
+        generatedButtons.emplace_back(button);
+    }
+}
+
+} // namespace outgrow
