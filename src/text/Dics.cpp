@@ -1,5 +1,6 @@
 #include "text/Dics.h"
 
+#include "core/DictionaryExtensions.h"
 #include "game/GameController.h"
 #include "text/LanguageManager.h"
 
@@ -34,18 +35,9 @@ const Words<SubweaponType> weaponNames = {
 };
 
 const Words<int> metasectorName_alive = {
-    {0, zoneN00HomeA},
-    {1, zoneN01CityA},
-    {2, zoneN02StormMtA},
-    {3, zoneN03EdgeOfEarthA},
-    {4, zoneN04StratoA},
-    {5, zoneN05MesoA},
-    {6, zoneN06ThermoA},
-    {7, zoneN07KarmanA},
-    {8, zoneN08ExoA},
-    {9, zoneN09LeoA},
-    {10, zoneN10OuterSpaceA},
-    {11, zoneN11GeoA},
+    {0, zoneN00HomeA},      {1, zoneN01CityA}, {2, zoneN02StormMtA},     {3, zoneN03EdgeOfEarthA},
+    {4, zoneN04StratoA},    {5, zoneN05MesoA}, {6, zoneN06ThermoA},      {7, zoneN07KarmanA},
+    {8, zoneN08ExoA},       {9, zoneN09LeoA},  {10, zoneN10OuterSpaceA}, {11, zoneN11GeoA},
     {12, zoneN12BowShockA},
 };
 
@@ -58,35 +50,44 @@ const Words<int> metasectorName_ghost = {
 
 /// The zones beyond the last backdrop.
 const Words<int> metasectorName_common = {
-    {13, zoneN13OrbitMoon},
-    {15, zoneN15EnemyNest},
-    {17, zoneN17NestCluster},
-    {18, zoneN18OrbitMars},
-    {19, zoneN19AsteroidBelt},
-    {20, zoneN20OrbitJupiter},
-    {21, zoneN21OrbitUranus},
-    {22, zoneN22Heliopause},
-    {23, zoneN23Intersterllar},
-    {26, zoneN26Oort},
-    {28, zoneN28OutOort},
-    {31, zoneN31outLocalInterCld},
-    {33, zoneN33outLocalB},
-    {34, zoneN34orionBelt},
-    {35, zoneN35orionArm},
-    {36, zoneN36SagiArm},
-    {37, zoneN37GalaCenter},
-    {38, zoneN38outGalax},
-    {42, zoneN42outlLocalGalax},
-    {44, zoneN44outVirgo},
-    {45, zoneN45outLaniakea},
-    {46, zoneN46outPiscesCetus},
-    {48, zoneN48outHerculesCorona},
-    {50, zoneN50outUniverse},
+    {13, zoneN13OrbitMoon},      {15, zoneN15EnemyNest},         {17, zoneN17NestCluster},
+    {18, zoneN18OrbitMars},      {19, zoneN19AsteroidBelt},      {20, zoneN20OrbitJupiter},
+    {21, zoneN21OrbitUranus},    {22, zoneN22Heliopause},        {23, zoneN23Intersterllar},
+    {26, zoneN26Oort},           {28, zoneN28OutOort},           {31, zoneN31outLocalInterCld},
+    {33, zoneN33outLocalB},      {34, zoneN34orionBelt},         {35, zoneN35orionArm},
+    {36, zoneN36SagiArm},        {37, zoneN37GalaCenter},        {38, zoneN38outGalax},
+    {42, zoneN42outlLocalGalax}, {44, zoneN44outVirgo},          {45, zoneN45outLaniakea},
+    {46, zoneN46outPiscesCetus}, {48, zoneN48outHerculesCorona}, {50, zoneN50outUniverse},
 };
 
-const FixedTexts metasectorDistance_alive = {{4, "10km"}, {5, "50km"}, {6, "80km"}, {7, "100km"}, {8, "690km"}, {9, "2,000km"}, {11, "36,000km"}, {12, "90,000km"},};
+const FixedTexts metasectorDistance_alive = {
+    {4, "10km"},  {5, "50km"},    {6, "80km"},      {7, "100km"},
+    {8, "690km"}, {9, "2,000km"}, {11, "36,000km"}, {12, "90,000km"},
+};
 
-const FixedTexts metasectorDistance_common = {{13, "385,000km"}, {14, "1000,000km"}, {16, "10,000,000km"}, {18, "100,000,000km"}, {20, "750,000,000km"}, {21, "20AU"}, {22, "90AU"}, {26, "10,000AU"}, {28, "100,000AU"}, {34, "1,000LightYears"}, {35, "3,100LightYears"}, {36, "10,000LightYears"}, {37, "28,000LightYears"}, {38, "100,000LightYears"}, {40, "1Million LY"}, {42, "10M LY"}, {44, "100M LY"}, {45, "520M LY"}, {46, "1Billion LY"}, {48, "10B LY"}, {50, "100B LY"},};
+const FixedTexts metasectorDistance_common = {
+    {13, "385,000km"},
+    {14, "1000,000km"},
+    {16, "10,000,000km"},
+    {18, "100,000,000km"},
+    {20, "750,000,000km"},
+    {21, "20AU"},
+    {22, "90AU"},
+    {26, "10,000AU"},
+    {28, "100,000AU"},
+    {34, "1,000LightYears"},
+    {35, "3,100LightYears"},
+    {36, "10,000LightYears"},
+    {37, "28,000LightYears"},
+    {38, "100,000LightYears"},
+    {40, "1Million LY"},
+    {42, "10M LY"},
+    {44, "100M LY"},
+    {45, "520M LY"},
+    {46, "1Billion LY"},
+    {48, "10B LY"},
+    {50, "100B LY"},
+};
 
 const FixedTexts metasectorFlavor_alive = {{7, "The limit of the sky"}};
 
@@ -179,8 +180,7 @@ std::string TextOf(const Words<Subject>& words, Subject subject)
 
 std::string TextOf(const FixedTexts& texts, int zone)
 {
-    const auto found = texts.find(zone);
-    return found == texts.end() ? "" : std::string(found->second);
+    return std::string(DictionaryExtensions::GetOrDefault(texts, zone));
 }
 
 } // namespace

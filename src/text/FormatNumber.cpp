@@ -6,11 +6,27 @@
 namespace outgrow {
 namespace {
 
-constexpr std::string_view currencies_abstract[] = {"", "K", "M", "B", "T", "aa", "bb", "cc", "dd", "ee", "ff", "gg", "hh", "ii", "jj", "kk", "ll", "mm", "nn", "oo", "pp", "qq", "rr", "ss", "tt", "uu", "vv", "ww", "xx", "yy", "zz", "AA", "BB", "CC", "DD", "EE", "FF", "GG", "HH", "II", "JJ"};
-constexpr std::string_view currencies_En[] = {"", "K", "M", "Billion", "Trillion", "Quadrillion", "Quintillion", "Sextillion", "Septillion", "Octillion", "Nonillion", "Decillion", "UnDc", "DuoDc", "TreDc", "QuattuorDc", "QuinDc", "SexDc", "SeptenDc", "OctoDc", "NovemDc", "Vigintillion", "UnVg", "DuoVg", "TresVg", "QuattuorVg", "QuinquaVg", "SesVg", "SeptemVg", "OctoVg", "NovemVg", "Trigintillion", "UnTg", "DuoTg", "TresTg", "QuattuorTg", "QuinquaTg", "SesTg", "SeptemTg", "OctoTg", "NovemTg"};
-constexpr std::string_view currencies_Jp[] = {"", "万", "億", "兆", "京", "垓", "杼", "穣", "溝", "澗", "正", "載", "極", "恒河沙", "阿僧祇", "那由多", "不可思議", "無量大数"};
+constexpr std::string_view currencies_abstract[] = {"",   "K",  "M",  "B",  "T",  "aa", "bb", "cc", "dd", "ee", "ff",
+                                                    "gg", "hh", "ii", "jj", "kk", "ll", "mm", "nn", "oo", "pp", "qq",
+                                                    "rr", "ss", "tt", "uu", "vv", "ww", "xx", "yy", "zz", "AA", "BB",
+                                                    "CC", "DD", "EE", "FF", "GG", "HH", "II", "JJ"};
+constexpr std::string_view currencies_En[] = {
+    "",           "K",          "M",         "Billion",    "Trillion",  "Quadrillion",  "Quintillion", "Sextillion",
+    "Septillion", "Octillion",  "Nonillion", "Decillion",  "UnDc",      "DuoDc",        "TreDc",       "QuattuorDc",
+    "QuinDc",     "SexDc",      "SeptenDc",  "OctoDc",     "NovemDc",   "Vigintillion", "UnVg",        "DuoVg",
+    "TresVg",     "QuattuorVg", "QuinquaVg", "SesVg",      "SeptemVg",  "OctoVg",       "NovemVg",     "Trigintillion",
+    "UnTg",       "DuoTg",      "TresTg",    "QuattuorTg", "QuinquaTg", "SesTg",        "SeptemTg",    "OctoTg",
+    "NovemTg"};
+constexpr std::string_view currencies_Jp[] = {"",   "万",     "億",     "兆",     "京",       "垓",
+                                              "杼", "穣",     "溝",     "澗",     "正",       "載",
+                                              "極", "恒河沙", "阿僧祇", "那由多", "不可思議", "無量大数"};
 
-constexpr Color currencyColors[] = {ColorName::Orange, ColorName::Coral, ColorName::Darkorange, ColorName::Navajowhite, ColorName::Darkslategray, ColorName::Slategray, ColorName::Lightslategray, ColorName::Silver, ColorName::Paleturquoise, ColorName::Turquoise, ColorName::Mediumturquoise, ColorName::Darkturquoise, ColorName::Darkolivegreen, ColorName::Olive, ColorName::Forestgreen, ColorName::Yellowgreen, ColorName::Midnightblue, ColorName::Steelblue, ColorName::Dodgerblue, ColorName::Lightskyblue};
+constexpr Color currencyColors[] = {
+    ColorName::Orange,         ColorName::Coral,     ColorName::Darkorange,      ColorName::Navajowhite,
+    ColorName::Darkslategray,  ColorName::Slategray, ColorName::Lightslategray,  ColorName::Silver,
+    ColorName::Paleturquoise,  ColorName::Turquoise, ColorName::Mediumturquoise, ColorName::Darkturquoise,
+    ColorName::Darkolivegreen, ColorName::Olive,     ColorName::Forestgreen,     ColorName::Yellowgreen,
+    ColorName::Midnightblue,   ColorName::Steelblue, ColorName::Dodgerblue,      ColorName::Lightskyblue};
 
 struct TimeUnit {
     std::string_view english;
@@ -48,20 +64,38 @@ struct Family {
 };
 
 constexpr Family letters{
-    .currencies = currencies_abstract, .cultureDigit = 3, .defaultFontSize = 20, .fontSizeAdjuster = 4,
-    .timeWord = &TimeUnit::english, .timeFontShrinker = 2, .timeFontMinSize = 15, .timeFontMaxSize = 20,
+    .currencies = currencies_abstract,
+    .cultureDigit = 3,
+    .defaultFontSize = 20,
+    .fontSizeAdjuster = 4,
+    .timeWord = &TimeUnit::english,
+    .timeFontShrinker = 2,
+    .timeFontMinSize = 15,
+    .timeFontMaxSize = 20,
     .sample = "K,M,B,\naa,bb,\ncc...",
 };
 
 constexpr Family englishNames{
-    .currencies = currencies_En, .cultureDigit = 3, .defaultFontSize = 12, .fontSizeAdjuster = 5,
-    .timeWord = &TimeUnit::english, .timeFontShrinker = 2, .timeFontMinSize = 15, .timeFontMaxSize = 20,
+    .currencies = currencies_En,
+    .cultureDigit = 3,
+    .defaultFontSize = 12,
+    .fontSizeAdjuster = 5,
+    .timeWord = &TimeUnit::english,
+    .timeFontShrinker = 2,
+    .timeFontMinSize = 15,
+    .timeFontMaxSize = 20,
     .sample = "K,M,\nBillion,\nTrillion...",
 };
 
 constexpr Family myriads{
-    .currencies = currencies_Jp, .cultureDigit = 4, .defaultFontSize = 12, .fontSizeAdjuster = 5,
-    .timeWord = &TimeUnit::japanese, .timeFontShrinker = 3, .timeFontMinSize = 10, .timeFontMaxSize = 15,
+    .currencies = currencies_Jp,
+    .cultureDigit = 4,
+    .defaultFontSize = 12,
+    .fontSizeAdjuster = 5,
+    .timeWord = &TimeUnit::japanese,
+    .timeFontShrinker = 3,
+    .timeFontMinSize = 10,
+    .timeFontMaxSize = 15,
     .sample = "万,億,\n兆,京,\n垓...",
 };
 
@@ -109,7 +143,8 @@ void FormatNumber::ApplyCurrentLanguage()
 {
     const SystemLanguage language = GameController::systemLanguage;
     const bool countsInMyriads = language == SystemLanguage::Japanese ||
-        language == SystemLanguage::ChineseSimplified || language == SystemLanguage::ChineseTraditional;
+                                 language == SystemLanguage::ChineseSimplified ||
+                                 language == SystemLanguage::ChineseTraditional;
 
     if (GameController::gameProgress.isAbstractNumberFormat)
         ApplyFormatType(FORMAT_TYPE::Abstract);
@@ -151,7 +186,7 @@ std::string FormatNumber::NumberNamedText(double num)
 
 std::string FormatNumber::NumberNamedText(double num, const Label& label)
 {
-    return GetConvertedStringWithUnit_FontSize(num, label.fontSize * 3 / CurrentFamily().fontSizeAdjuster);
+    return GetConvertedStringWithUnit_FontSize(num, label.FontSize() * 3 / CurrentFamily().fontSizeAdjuster);
 }
 
 std::string FormatNumber::GetUnitizedTimeText(float seconds, int fontSize)
@@ -172,7 +207,7 @@ std::string FormatNumber::GetUnitizedTimeText(float seconds, int fontSize)
 std::string FormatNumber::GetUnitizedTimeText(float seconds, const Label& label)
 {
     const Family& family = CurrentFamily();
-    const int fontSize = label.fontSize / family.timeFontShrinker;
+    const int fontSize = label.FontSize() / family.timeFontShrinker;
     return GetUnitizedTimeText(seconds, Clamp(fontSize, family.timeFontMinSize, family.timeFontMaxSize));
 }
 

@@ -17,13 +17,13 @@ constexpr int framesPerTint = 10;
 
 void LangButton::Start()
 {
-    label->text = LanguageManager::Get(language, WORD_KEY::_LangName);
+    label->SetText(LanguageManager::Get(language, WORD_KEY::_LangName));
 }
 
 void LangButton::Update()
 {
     if (Time::FrameCount() % framesPerTint == 1)
-        button->image->color = language == GameController::systemLanguage ? Color::cyan : Color::white;
+        button->GetImage().SetColor(language == GameController::systemLanguage ? Color::cyan : Color::white);
 }
 
 void LangButton::Press()

@@ -63,6 +63,7 @@ std::string LanguageManager::Get(SystemLanguage language, WORD_KEY key)
 void LanguageManager::Apply(SystemLanguage language)
 {
     GameController::systemLanguage = language;
+    Fonts::SetLanguage(LanguageTag(language));
     Save(language);
     RebuildTexts();
     ApplyToRegisteredTexts();
@@ -91,7 +92,7 @@ void LanguageManager::RebuildTexts()
 void LanguageManager::Save(SystemLanguage language)
 {
     GameController::gameProgress.languageIndex = IndexOf(language);
-    GameController::SaveGameProgress();
+    // TODO(game): GameController::SaveGameProgress
 }
 
 SystemLanguage LanguageManager::LoadLang()
@@ -123,7 +124,7 @@ bool LanguageManager::IsSimpleNumberAtStart()
 
 LanguageManager::LblInfo LanguageManager::LblInfo::Of(Label& label)
 {
-    return {label, label.fontSize, label.lineSpacing};
+    return {label, label.FontSize(), label.LineSpacing()};
 }
 
 void LanguageManager::RegisterText(std::initializer_list<Ref<Label>> labels)
@@ -134,7 +135,8 @@ void LanguageManager::RegisterText(std::initializer_list<Ref<Label>> labels)
 
 void LanguageManager::UnRegister(std::initializer_list<Ref<Label>> labels)
 {
-    std::erase_if(labelInfoForLocalize, [&](const LblInfo& info) { return std::ranges::count(labels, info.label) > 0; });
+    std::erase_if(labelInfoForLocalize,
+                  [&](const LblInfo& info) { return std::ranges::count(labels, info.label) > 0; });
 }
 
 void LanguageManager::ConvertNow(std::initializer_list<Ref<Label>> labels)
@@ -151,8 +153,8 @@ void LanguageManager::AdjustLabelFontSize(const LblInfo& info)
         size = IsLongtextLang() ? LongTextLangFontSize(size) : NonLatinFontSize(size);
         lineSpacing *= nonLatinLineSpacing;
     }
-    info.label->fontSize = size;
-    info.label->lineSpacing = lineSpacing;
+    info.label->SetFontSize(size);
+    info.label->SetLineSpacing(lineSpacing);
 }
 
 void LanguageManager::ApplyToRegisteredTexts()
@@ -164,7 +166,9 @@ void LanguageManager::ApplyToRegisteredTexts()
 
 void LanguageManager::EnableCnvsG(bool isActive)
 {
-    languageMenu->SetShown(isActive);
+    languageMenu->SetAlpha(isActive ? 1 : 0);
+    languageMenu->SetBlocksTaps(isActive);
+    languageMenu->SetInteractable(isActive);
 }
 
 void LanguageManager::PressLanguageButton(bool isActive)

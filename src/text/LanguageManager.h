@@ -15,11 +15,21 @@ class LanguageManager : public Behaviour {
 
     /// In the order of the menu. Saves hold a position in this list.
     static constexpr std::array availableLanguages{
-        SystemLanguage::English,    SystemLanguage::Arabic,   SystemLanguage::ChineseSimplified,
-        SystemLanguage::ChineseTraditional, SystemLanguage::French, SystemLanguage::German,
-        SystemLanguage::Indonesian, SystemLanguage::Italian,  SystemLanguage::Japanese,
-        SystemLanguage::Korean,     SystemLanguage::Portuguese, SystemLanguage::Russian,
-        SystemLanguage::Spanish,    SystemLanguage::Thai,     SystemLanguage::Turkish,
+        SystemLanguage::English,
+        SystemLanguage::Arabic,
+        SystemLanguage::ChineseSimplified,
+        SystemLanguage::ChineseTraditional,
+        SystemLanguage::French,
+        SystemLanguage::German,
+        SystemLanguage::Indonesian,
+        SystemLanguage::Italian,
+        SystemLanguage::Japanese,
+        SystemLanguage::Korean,
+        SystemLanguage::Portuguese,
+        SystemLanguage::Russian,
+        SystemLanguage::Spanish,
+        SystemLanguage::Thai,
+        SystemLanguage::Turkish,
         SystemLanguage::Vietnamese,
     };
 
@@ -69,6 +79,7 @@ class LanguageManager : public Behaviour {
     // The language menu
 
     void EnableCnvsG(bool isActive);
+    bool IsMenuOpen() const { return languageMenu->IsInteractable(); }
     void PressLanguageButton(bool isActive);
 
 private:

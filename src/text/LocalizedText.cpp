@@ -21,7 +21,7 @@ void LocalizedText::OnEnable()
 
 void LocalizedText::Write() const
 {
-    Owner().Require<Label>().text = prefix + LanguageManager::Get(key) + suffix;
+    Owner().Require<Label>().SetText(prefix + LanguageManager::Get(key) + suffix);
 }
 
 } // namespace outgrow

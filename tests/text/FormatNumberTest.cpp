@@ -69,9 +69,9 @@ TEST_F(FormatNumberTest, WritesAmountsInEveryFamily)
 TEST_F(FormatNumberTest, WritesDurationsInTwoUnits)
 {
     const std::pair<float, std::string> cases[] = {
-        {12.34f, "12[s]34"},      {60, "60[s]00"},           {60.5f, "01[m]00[s]"}, {90, "01[m]30[s]"},
-        {3601, "01[h]00[m]"},     {172800, "02[d]00[h]"},    {8e13f, "02[myr]535[kyr]"},
-        {-5, "00[s]00"},          {NAN, "00[s]00"},
+        {12.34f, "12[s]34"},        {60, "60[s]00"},      {60.5f, "01[m]00[s]"},
+        {90, "01[m]30[s]"},         {3601, "01[h]00[m]"}, {172800, "02[d]00[h]"},
+        {8e13f, "02[myr]535[kyr]"}, {-5, "00[s]00"},      {NAN, "00[s]00"},
     };
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(Bracketed(FormatNumber::GetUnitizedTimeText(seconds, 12)), text);
@@ -91,7 +91,8 @@ TEST_F(FormatNumberTest, SizesUnitWordsToTheLabel)
         FormatNumber::FORMAT_TYPE type;
         int labelSize, amountSize, durationSize;
     } cases[] = {
-        {Abstract, 30, 22, 15}, {English, 24, 14, 15}, {English, 50, 30, 20}, {Japanese, 24, 14, 10}, {Japanese, 50, 30, 15},
+        {Abstract, 30, 22, 15}, {English, 24, 14, 15},  {English, 50, 30, 20},
+        {Japanese, 24, 14, 10}, {Japanese, 50, 30, 15},
     };
     Label& label = Scene::Create("Label").Add<Label>();
     for (const auto& [type, labelSize, amountSize, durationSize] : cases) {
@@ -109,7 +110,7 @@ TEST_F(FormatNumberTest, CubesShowTheirMagnitude)
     EXPECT_EQ(FormatNumber::GetColor(100), ColorName::Coral);
     EXPECT_EQ(FormatNumber::GetColor(1e39), ColorName::Lightskyblue);
 
-    const std::pair<double, float> sizes[] = {{10, 2}, {100, 3}, {101, 1.0043f}, {1e5, 2}, {0.5, 1},
+    const std::pair<double, float> sizes[] = {{10, 2}, {100, 3}, {101, 1.0043f}, {1e5, 2},       {0.5, 1},
                                               {0, 1},  {-7, 1},  {infinity, 1},  {notANumber, 1}};
     for (const auto& [amount, size] : sizes)
         EXPECT_NEAR(FormatNumber::GetCubeScaleMagnitudeFrom(amount), size, 1e-4) << amount;

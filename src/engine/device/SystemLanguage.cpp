@@ -6,7 +6,7 @@ namespace {
 struct Row {
     SystemLanguage language;
     std::string_view name;
-    std::string_view code;
+    std::string_view tag;
 };
 
 using enum SystemLanguage;
@@ -14,8 +14,8 @@ using enum SystemLanguage;
 constexpr Row rows[] = {
     {English, "English", "en"},
     {Arabic, "Arabic", "ar"},
-    {ChineseSimplified, "ChineseSimplified", "zh"},
-    {ChineseTraditional, "ChineseTraditional", "zh"},
+    {ChineseSimplified, "ChineseSimplified", "zh-CN"},
+    {ChineseTraditional, "ChineseTraditional", "zh-TW"},
     {French, "French", "fr"},
     {German, "German", "de"},
     {Indonesian, "Indonesian", "id"},
@@ -45,11 +45,17 @@ std::optional<SystemLanguage> LanguageNamed(std::string_view name)
     return row == std::end(rows) ? std::nullopt : std::optional(row->language);
 }
 
+std::string_view LanguageTag(SystemLanguage language)
+{
+    const Row* row = std::ranges::find(rows, language, &Row::language);
+    return row == std::end(rows) ? "" : row->tag;
+}
+
 SystemLanguage LanguageOfLocale(std::string_view code, std::string_view country)
 {
-    if (code == "zh" && (country == "TW" || country == "HK" || country == "MO"))
-        return ChineseTraditional;
-    const Row* row = std::ranges::find(rows, code, &Row::code);
+    if (code == "zh")
+        return country == "TW" || country == "HK" || country == "MO" ? ChineseTraditional : ChineseSimplified;
+    const Row* row = std::ranges::find(rows, code, &Row::tag);
     return row == std::end(rows) ? Unknown : row->language;
 }
 

@@ -30,6 +30,8 @@ enum class SystemLanguage {
 std::string_view LanguageName(SystemLanguage language);
 std::optional<SystemLanguage> LanguageNamed(std::string_view name);
 
+/// A tag such as "de" or "zh-TW"; empty for `Unknown`.
+std::string_view LanguageTag(SystemLanguage language);
 /// The language of a locale such as ("pt", "BR"). The country may be empty.
 SystemLanguage LanguageOfLocale(std::string_view code, std::string_view country);
 
