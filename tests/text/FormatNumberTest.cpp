@@ -39,7 +39,7 @@ TEST_F(FormatNumberTest, WritesAmountsInEveryFamily)
         {1e15, "1[Quadrillion]", "1[aa]", "1000[兆]"},
         {1e68, "100[UnVg]", "100[rr]", "1[無量大数]"},
         // The words run out and start over.
-        {1e72, "1[DuoVg]", "1[tt]", "1[1]"},
+        {1e72, "1[TresVg]", "1[tt]", "1[1]"},
         {1e120, "1[NovemTg]", "1[JJ]", "1[極1]"},
         {1e123, "1[1]", "1[1]", "1000[極1]"},
         {1e308, "100[NovemDc2]", "100[pp2]", "1[垓4]"},
