@@ -1,0 +1,7 @@
+#include "battle/BattleItemManager.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(BattleItemManager);
+
+} // namespace outgrow

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/Engine.h"
+
+namespace outgrow {
+
+/// The battle skills.
+class BattleItemManager : public Behaviour {
+    COMPONENT(BattleItemManager, Behaviour)
+
+    static inline Ref<BattleItemManager> Instance;
+    void Awake() override { Instance = this; }
+
+    // TODO(battle): a stand-in, with only what the game flow calls.
+    static float GoldFingerRatio() { return 1; }
+    void OnStartBattle() {}
+};
+
+} // namespace outgrow

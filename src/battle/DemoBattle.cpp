@@ -1,0 +1,7 @@
+#include "battle/DemoBattle.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(DemoBattle);
+
+} // namespace outgrow

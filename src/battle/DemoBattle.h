@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/Engine.h"
+
+namespace outgrow {
+
+/// The scripted first battle.
+class DemoBattle : public Behaviour {
+    COMPONENT(DemoBattle, Behaviour)
+
+    static inline Ref<DemoBattle> Instance;
+    void Awake() override { Instance = this; }
+
+    // TODO(battle): a stand-in, with only what the game flow calls.
+    static constexpr int difficultyInt = 0;
+    bool IsPlaying() const { return false; }
+    void Play(bool /*isActive*/) {}
+};
+
+} // namespace outgrow

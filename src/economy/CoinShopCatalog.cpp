@@ -1,0 +1,7 @@
+#include "economy/CoinShopCatalog.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(CoinShopCatalog);
+
+} // namespace outgrow

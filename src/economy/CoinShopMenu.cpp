@@ -1,0 +1,7 @@
+#include "economy/CoinShopMenu.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(CoinShopMenu);
+
+} // namespace outgrow

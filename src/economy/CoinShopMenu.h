@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/Engine.h"
+#include "economy/ShopItem.h"
+
+namespace outgrow {
+
+class CoinShopCatalog;
+
+/// The coin centre.
+class CoinShopMenu : public Behaviour {
+    COMPONENT(CoinShopMenu, Behaviour)
+
+    static inline Ref<CoinShopMenu> Instance;
+    void Awake() override { Instance = this; }
+
+    // TODO(economy): a stand-in, with only what the game flow calls.
+    using ITEM = ShopItem;
+    enum class CATEGORY { Cnvrsn, Achv, Soul };
+    enum class CND_TYPE {};
+
+    struct CS_Catalog {
+        ITEM type = ITEM::None;
+        CND_TYPE condition{};
+
+        void CopyParamsTo(CoinShopCatalog& /*csc*/, const std::string& /*preSaleStr*/) const {}
+    };
+
+    struct SaveData {
+        std::array<bool, 3> isNotifiersConfirmed{true, true, true};
+    };
+
+    /// How a category's tab looks, which the preparation screen's button copies.
+    struct CategoryLook {
+        std::string icon;
+        Color tabButtonColor = Color::white;
+        Color frameColor = Color::white;
+    };
+
+    static inline bool isItemTimerSlowerOn = false;
+    static inline bool isItemScoreMultiplierOn = false;
+    static inline bool isItemDamageMultiplierOn = false;
+    static inline bool isUsingExtraItem = false;
+    static constexpr float extraMultiplier = 2;
+    static inline float oneshotAdditionalScoreRatio_Univ = 0;
+    static inline float oneshotAdditionalDamageRatio_Univ = 0;
+    static inline float oneshotAdditionalTimeRatio_Univ = 0;
+    /// What a bought booster adds: its ratio, or more while it is the extra kind.
+    static float BoosterRatio(float ratio) { return isUsingExtraItem ? ratio * extraMultiplier : ratio; }
+
+    std::vector<CS_Catalog> catalogsBluePrints;
+    SaveData saveData;
+    bool canPurchaseNewSkill = false;
+    CATEGORY currentDisplayingCategory = CATEGORY::Cnvrsn;
+
+    CategoryLook LookOf(CATEGORY /*category*/) const { return {}; }
+    bool IsPurchased(ITEM /*item*/) const { return false; }
+    bool IsUsingNow(ITEM /*item*/) const { return false; }
+    bool IsAnyOneShotItemActive() const { return false; }
+    bool IsCondition_OnSale(CND_TYPE /*condition*/) const { return false; }
+    bool IsPrepareBattleShopItem(const CS_Catalog& /*entry*/) const { return false; }
+    std::string GetPreSaleWord(CND_TYPE /*condition*/) const { return {}; }
+    void ActivateOneshots_BeforeBattle() {}
+    void PressConversionButton() {}
+    void PressAchievement() {}
+    void PressSoulChamber() {}
+    void OnExit_GameState_CoinCenter() {}
+    void OnExitUniverse() {}
+};
+
+} // namespace outgrow

@@ -1,0 +1,7 @@
+#include "economy/GiftTimer.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(GiftTimer);
+
+} // namespace outgrow

@@ -1,0 +1,7 @@
+#include "economy/IdleEnemy.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(IdleEnemy);
+
+} // namespace outgrow

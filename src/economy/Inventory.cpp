@@ -1,0 +1,7 @@
+#include "economy/Inventory.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(Inventory);
+
+} // namespace outgrow

@@ -1,0 +1,7 @@
+#include "economy/RareCoin.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(RareCoin);
+
+} // namespace outgrow

@@ -1,0 +1,7 @@
+#include "economy/UnlockNew.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(UnlockNew);
+
+} // namespace outgrow

@@ -1,0 +1,7 @@
+#include "game/BattleManager.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(BattleManager);
+
+} // namespace outgrow

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/Engine.h"
+
+namespace outgrow {
+
+/// The running battle's state that belongs to no single actor.
+class BattleManager : public Behaviour {
+    COMPONENT(BattleManager, Behaviour)
+
+    static inline Ref<BattleManager> Instance;
+    void Awake() override { Instance = this; }
+
+    // TODO(game): a stand-in, with only what the game flow calls.
+    bool isHighScorePlay = false;
+
+    bool IsShieldActive() const { return false; }
+    bool HasStuckInProgress() const { return false; }
+    void SetLast10SecText(float /*leftTime*/) {}
+    void SetFlowerTime(float /*leftTime*/) {}
+    void OnStartBattle() {}
+    void OnEnterArea() {}
+    void OnExit_GameState_Battle() {}
+    void OnUniverseCleared() {}
+    void OnExitUniverse() {}
+};
+
+} // namespace outgrow

@@ -1,0 +1,7 @@
+#include "game/BattleResult.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(BattleResult);
+
+} // namespace outgrow

@@ -1,0 +1,7 @@
+#include "game/ProgressIndicator.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(ProgressIndicator);
+
+} // namespace outgrow

@@ -1,0 +1,7 @@
+#include "player/PlayerController.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(PlayerController);
+
+} // namespace outgrow

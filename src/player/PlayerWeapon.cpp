@@ -1,0 +1,7 @@
+#include "player/PlayerWeapon.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(PlayerWeapon);
+
+} // namespace outgrow

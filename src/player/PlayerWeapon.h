@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/Engine.h"
+
+namespace outgrow {
+
+/// The ship's guns.
+class PlayerWeapon : public Behaviour {
+    COMPONENT(PlayerWeapon, Behaviour)
+
+    // TODO(player): a stand-in, with only what the game flow calls.
+    static void PRNG_SetSubWeapon_Univ(int /*universeNumber*/) {}
+};
+
+} // namespace outgrow

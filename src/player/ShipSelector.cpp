@@ -1,0 +1,7 @@
+#include "player/ShipSelector.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(ShipSelector);
+
+} // namespace outgrow

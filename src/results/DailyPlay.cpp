@@ -1,0 +1,7 @@
+#include "results/DailyPlay.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(DailyPlay);
+
+} // namespace outgrow

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/Engine.h"
+
+namespace outgrow {
+
+/// The daily runs.
+class DailyPlay : public Behaviour {
+    COMPONENT(DailyPlay, Behaviour)
+
+    static inline Ref<DailyPlay> Instance;
+    void Awake() override { Instance = this; }
+
+    // TODO(results): a stand-in, with only what the game flow calls.
+    enum class RunType { NoneSelected, CommonFighter, YourOwnFighter };
+
+    /// Also asked before this has woken.
+    static RunType CurrentRunType() { return RunType::NoneSelected; }
+    static bool IsCompetition() { return CurrentRunType() != RunType::NoneSelected; }
+    bool HasTriedLeaderboardEntryForCurrentRun() const { return false; }
+    void ApplyCurrentLanguage() {}
+};
+
+} // namespace outgrow

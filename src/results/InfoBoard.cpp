@@ -1,0 +1,7 @@
+#include "results/InfoBoard.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(InfoBoard);
+
+} // namespace outgrow

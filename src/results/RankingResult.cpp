@@ -1,0 +1,7 @@
+#include "results/RankingResult.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(RankingResult);
+
+} // namespace outgrow

@@ -1,0 +1,7 @@
+#include "results/UnivResult.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(UnivResult);
+
+} // namespace outgrow

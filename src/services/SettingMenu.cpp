@@ -1,0 +1,7 @@
+#include "services/SettingMenu.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(SettingMenu);
+
+} // namespace outgrow

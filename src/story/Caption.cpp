@@ -1,0 +1,7 @@
+#include "story/Caption.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(Caption);
+
+} // namespace outgrow

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/GameStates.h"
+
+namespace outgrow {
+
+/// The message overlay.
+class Caption : public Behaviour {
+    COMPONENT(Caption, Behaviour)
+
+    static inline Ref<Caption> Instance;
+    void Awake() override { Instance = this; }
+
+    // TODO(story): a stand-in, with only what the game flow calls.
+    void Display(const std::string& mssg) { message = mssg; }
+    void Deliver(const std::string& /*mssg*/, GAME_STATE /*destinState*/) {}
+    /// Empty while none is showing.
+    const std::string& Message() const { return message; }
+    bool IsDisplaying() const { return false; }
+
+    std::string message;
+};
+
+} // namespace outgrow

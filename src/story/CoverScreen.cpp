@@ -1,0 +1,7 @@
+#include "story/CoverScreen.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(CoverScreen);
+
+} // namespace outgrow

@@ -1,0 +1,7 @@
+#include "story/DialogueManager.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(DialogueManager);
+
+} // namespace outgrow

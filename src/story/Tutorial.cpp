@@ -1,0 +1,7 @@
+#include "story/Tutorial.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(Tutorial);
+
+} // namespace outgrow

@@ -1,0 +1,7 @@
+#include "story/pushMeManager.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(pushMeManager);
+
+} // namespace outgrow

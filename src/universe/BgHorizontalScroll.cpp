@@ -1,0 +1,7 @@
+#include "universe/BgHorizontalScroll.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(BgHorizontalScroll);
+
+} // namespace outgrow

@@ -1,0 +1,7 @@
+#include "universe/GenerateUniverse.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(GenerateUniverse);
+
+} // namespace outgrow

@@ -1,0 +1,7 @@
+#include "universe/PartsMover.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(PartsMover);
+
+} // namespace outgrow

@@ -1,0 +1,7 @@
+#include "universe/Ruler.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(Ruler);
+
+} // namespace outgrow
