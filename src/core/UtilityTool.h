@@ -91,6 +91,7 @@ void SetLayerRecursively(Object& object, Layer layer);
 /// Lifts an object above the interface, and sets it spinning for good.
 void SetUpAsUIObj(Object& object, Vec3 worldPos);
 bool IsAnyChildActive(const Object& object);
+void ScaleParticle(ParticleSystem& system, float magnitude);
 
 /// The pitch of a counted sound: a semitone higher with each repeat, from 0.5 up to 4.
 float GetPitchFromCount(int count);
