@@ -22,6 +22,7 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Trail.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/Operation.h"
 #include "engine/scene/Probes.h"
 #include "engine/scene/Scene.h"

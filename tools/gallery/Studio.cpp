@@ -147,7 +147,10 @@ Studio::Exhibit Studio::ShowTemplate(const std::string& path)
 
 void Studio::Reset()
 {
-    Scene::Clear();
+    for (Object* root : Scene::Roots())
+        Destroy(root);
+    Scene::CarryOutDestruction();
+
     Instantiate(*LoadTemplate("Prefabs/Stage/Lights"));
     Object& object = Scene::Create("Camera");
     object.Add<Glow>();

@@ -9,7 +9,7 @@ namespace engine {
 /// Looks straight down on its object's position, without perspective; its height and rotation do not matter.
 /// The picture keeps its height on any screen, and its width follows.
 class Camera : public Component {
-    COMPONENT(Camera, Component, isMain, height, layers, order, clears, backgroundColor, target, resolution)
+    COMPONENT(Camera, Component, isMain, height, width, layers, order, clears, backgroundColor, target, resolution)
 
     /// The live camera that `isMain`, if any.
     static Ref<Camera> Main();
@@ -18,6 +18,8 @@ class Camera : public Component {
     bool isMain = false;
     /// World units from the bottom of the picture to its top.
     float height = 20;
+    /// If set, the width does not follow the screen: for a render texture that is shown at a fixed size.
+    float width = 0;
     LayerMask layers;
     /// Cameras and overlays are drawn from the lowest order to the highest.
     int order = 0;
@@ -46,7 +48,7 @@ class Camera : public Component {
 
 private:
     Vec2 Centre() const;
-    Vec2 ViewSize(Vec2 screenSize) const { return {height * screenSize.x / screenSize.y, height}; }
+    Vec2 ViewSize(Vec2 screenSize) const { return {width > 0 ? width : height * screenSize.x / screenSize.y, height}; }
 
     static inline std::vector<Camera*> live;
 };

@@ -40,7 +40,8 @@ void DrawCamera(const Camera& camera, const gl::Target& screen, const Lighting& 
 {
     const View view = camera.ViewFor(screen.size);
     const float resolution = camera.clears ? Clamp01(camera.resolution) : 1;
-    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(screen.size) * resolution)), 1);
+    const glm::ivec2 size =
+        glm::max(glm::ivec2(glm::round(view.size / view.size.y * float(screen.size.y) * resolution)), 1);
     auto* texture = dynamic_cast<RenderTexture*>(camera.target.get());
     const gl::Target target = texture ? texture->Prepare(size) : screen;
 
