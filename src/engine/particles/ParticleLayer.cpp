@@ -40,9 +40,11 @@ Start OnShape(const ParticleLayer& layer, RandomStream& random, int index, int c
         return start;
     }
     case ParticleLayer::Shape::Spiral: {
+        // A burst is dealt out along the arms in turn, which leaves no gaps, and thinly where they crowd together.
         const auto arms = float(std::max(layer.arms, 1));
-        return AtBearing(std::floor(around * arms) / arms * turn + glm::radians(layer.twist) * along, layer.radius,
-                         along);
+        const float arm = count > 1 ? float(index) : std::floor(around * arms);
+        const float reach = std::sqrt((float(index) + along) / float(count));
+        return AtBearing(arm / arms * turn + glm::radians(layer.twist) * reach, layer.radius, reach);
     }
     }
     return {};

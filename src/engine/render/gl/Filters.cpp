@@ -8,7 +8,7 @@ namespace {
 /// Blurred layers have so many pixels to a world unit, so that a halo is as wide on any screen.
 constexpr float blurDensity = 9.6f;
 constexpr int wideHaloFactor = 3;
-constexpr float haloGain = 1.5f;
+constexpr float haloGain = 1.9f;
 
 constexpr std::string_view coverShader = R"(
 uniform float depth;
