@@ -185,6 +185,7 @@ void LanguageManager::GenerateUI()
     for (const SystemLanguage language : availableLanguages) {
         LangButton& button = Instantiate(langButtonUiPrefab->Owner(), &*contentRect).Require<LangButton>();
         button.language = language;
+        button.Owner().name = LanguageName(language);
         generatedButtons.emplace_back(button);
     }
 }
