@@ -36,8 +36,8 @@ TEST_F(LanguageManagerTest, StartsInTheDeviceLanguageUntilTheFirstBattle)
         int battles, savedIndex;
         SystemLanguage expected;
     } cases[] = {
-        {German, 0, 8, German},   {German, 1, 8, Japanese}, {Unknown, 0, 0, English},
-        {Unknown, 0, 13, Thai},   {German, 1, 16, English}, {German, 1, -1, English},
+        {German, 0, 8, German}, {German, 1, 8, Japanese}, {Unknown, 0, 0, English},
+        {Unknown, 0, 13, Thai}, {German, 1, 16, English}, {German, 1, -1, English},
     };
     for (const auto& [onDevice, battles, savedIndex, expected] : cases) {
         device.facts.language = onDevice;
