@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Engine.h"
+#include "battle/ItemType.h"
 
 namespace outgrow {
 
@@ -14,6 +14,7 @@ class BattleItemManager : public Behaviour {
     // TODO(battle): a stand-in, with only what the game flow calls.
     static float GoldFingerRatio() { return 1; }
     void OnStartBattle() {}
+    static Color GetSkillColor(ItemType) { return Color::white; }
 };
 
 } // namespace outgrow

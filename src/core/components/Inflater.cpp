@@ -1,0 +1,7 @@
+#include "core/components/Inflater.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(Inflater);
+
+} // namespace outgrow

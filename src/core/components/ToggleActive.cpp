@@ -1,0 +1,8 @@
+#include "core/components/ToggleActive.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(ToggleActive);
+REGISTER_OPERATION(ToggleActive, Toggle);
+
+} // namespace outgrow

@@ -1,0 +1,100 @@
+#include "core/PrefabAtlas.h"
+#include "playtest/Allocations.h"
+#include "tests/support/EngineTest.h"
+
+#include <set>
+
+namespace outgrow {
+namespace {
+
+TEST(PoolTags, AreTheDistinctHashesOfTheirNames)
+{
+    EXPECT_EQ(static_cast<int>(BulletsTag::Bolt), 2076341);
+    EXPECT_EQ(static_cast<int>(BulletsTag::EnemyLaser), -504868797);
+    EXPECT_EQ(static_cast<int>(Chr2DsTag::Champion_Igraine), -2048090052);
+
+    std::set<int> values{0};
+    for (const TagGroup& group : TagGroup::All()) {
+        for (const EnumMember& member : group.members)
+            EXPECT_TRUE(values.insert(member.value).second) << member.name;
+    }
+}
+
+class PoolTest : public EngineTest {
+protected:
+    /// Any template without behaviour will do.
+    void MakePool(PoolCounts counts)
+    {
+        pool = std::make_shared<PrefabContainer>("Prefabs/Stage/Lights", counts);
+        pool->Preload();
+        pool->CleanUp();
+    }
+
+    Ref<Object> Take() { return pool->Create({}, {}); }
+
+    std::shared_ptr<PrefabContainer> pool;
+};
+
+TEST_F(PoolTest, HandsOutTheLatestReturnAfterTheNextPass)
+{
+    MakePool({.preload = 2, .maxInstances = 2});
+    const Ref<Object> first = Take();
+    const Ref<Object> second = Take();
+    first->SetActive(false);
+    second->SetActive(false);
+    EXPECT_FALSE(Take());
+
+    pool->CleanUp();
+    EXPECT_EQ(Take(), second);
+    EXPECT_EQ(Take(), first);
+    EXPECT_FALSE(Take());
+
+    Destroy(first);
+    RunFrames(1);
+    EXPECT_TRUE(Take());
+}
+
+TEST_F(PoolTest, AnInstanceReturnedThroughItsParentStaysAwayAndIsHandedOutOnce)
+{
+    MakePool({});
+    Object& parent = Scene::Create("parent");
+    const Ref<Object> instance = Take();
+    instance->SetParent(&parent);
+    parent.SetActive(false);
+    parent.SetActive(true);
+    EXPECT_FALSE(instance->IsActive());
+
+    parent.SetActive(false);
+    pool->CleanUp();
+    EXPECT_EQ(Take(), instance);
+    EXPECT_TRUE(instance->IsActive());
+    EXPECT_NE(Take(), instance);
+}
+
+TEST_F(PoolTest, KeepsNoMoreThanItsCapacity)
+{
+    MakePool({.capacity = 1});
+    const std::array instances{Take(), Take(), Take()};
+    for (const Ref<Object>& instance : instances)
+        instance->SetActive(false);
+    RunFrames(1);
+    pool->CleanUp();
+    EXPECT_EQ(pool->Count(), 1);
+    EXPECT_EQ(Take(), instances[2]);
+}
+
+TEST_F(PoolTest, AllocatesNothingOnceWarm)
+{
+    MakePool({.preload = 1});
+    const auto cycle = [this] {
+        Take()->SetActive(false);
+        pool->CleanUp();
+    };
+    cycle();
+    const auto before = playtest::AllocationCount();
+    cycle();
+    EXPECT_EQ(playtest::AllocationCount(), before);
+}
+
+} // namespace
+} // namespace outgrow
