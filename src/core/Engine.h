@@ -36,6 +36,7 @@
 #include "engine/text/NumberFormat.h"
 #include "engine/text/RichText.h"
 #include "engine/text/Utf8.h"
+#include "engine/tween/Puppet.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
