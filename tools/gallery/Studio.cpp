@@ -5,6 +5,9 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Rect.h"
 
 #include <typeinfo>
 
@@ -25,7 +28,7 @@ constexpr float measuringViews[] = {64, 8};
 constexpr Vec2 stageCentre(0, 5);
 constexpr float stageHeight = 20;
 /// Templates with one of these in their path fill the screen.
-constexpr std::string_view fullScreenWords[] = {"Backdrop", "Cuts/", "Reference", "starDust"};
+constexpr std::string_view fullScreenWords[] = {"Backdrop", "Cuts/", "Sheets/", "starDust"};
 
 constexpr float stillMoment[] = {0.1f};
 constexpr float settledMoment[] = {1.5f};
@@ -39,23 +42,23 @@ const std::map<std::string_view, std::string_view> materialsByFolder = {
     {"Models/Boss", "Materials/Enemy"},
 };
 
-/// The game's own components need the whole game round them, and the gallery shows looks alone.
+/// Most of the game's own components need the whole game round them, and the gallery shows looks alone.
 void RemoveGameLogic(Object& object)
 {
     object.ForEachInChildren<Component>(
         [](Component& component) {
-            if (std::string_view(typeid(component).name()).find("outgrow") != std::string_view::npos)
+            const bool isGames = std::string_view(typeid(component).name()).find("outgrow") != std::string_view::npos;
+            if (isGames && component.Type().name != "LocalizedText")
                 Scene::Destroy(component);
         },
         Search::All);
     Scene::CarryOutDestruction();
 }
 
-bool IsInterface(const Object& source)
+/// It has rectangles, but no canvas to show them on.
+bool IsInterfacePiece(const Object& source)
 {
-    bool found = false;
-    source.ForEachInChildren<Component>([&](Component& part) { found |= part.Type().name == "Canvas"; }, Search::All);
-    return found;
+    return source.GetInChildren<Rect>(Search::All) && !source.GetInChildren<Canvas>(Search::All);
 }
 
 std::vector<float> MomentsOf(const Object& source)
@@ -95,6 +98,20 @@ void IncludeSubject(const Snapshot& picture, Vec2& min, Vec2& max)
     }
 }
 
+/// Only the rows that hold something.
+Snapshot Cropped(const Snapshot& picture)
+{
+    Vec2 min(0.5f);
+    Vec2 max(0.51f);
+    IncludeSubject(picture, min, max);
+    const auto rowAt = [&](float share) { return RoundToInt((1 - Clamp01(share)) * float(picture.size.y)); };
+    const int top = rowAt(max.y);
+    const int bottom = rowAt(min.y);
+    const ptrdiff_t rowBytes = ptrdiff_t(picture.size.x) * 4;
+    return {{picture.size.x, bottom - top},
+            {picture.pixels.begin() + top * rowBytes, picture.pixels.begin() + bottom * rowBytes}};
+}
+
 } // namespace
 
 Studio::Exhibit Studio::ShowModel(const std::string& path)
@@ -132,7 +149,9 @@ Studio::Exhibit Studio::ShowTemplate(const std::string& path)
     if (!source)
         return {};
     const auto isInPath = [&](std::string_view word) { return path.find(word) != std::string::npos; };
-    if (IsInterface(*source) || std::ranges::any_of(fullScreenWords, isInPath))
+    if (IsInterfacePiece(*source))
+        return {"", {Cropped(Film(*source, stillMoment, {stageCentre, stageHeight}, screenPixels).front())}};
+    if (source->GetInChildren<Canvas>(Search::All) || std::ranges::any_of(fullScreenWords, isInPath))
         return {"", Film(*source, settledMoment, {stageCentre, stageHeight}, screenPixels)};
     if (!source->GetInChildren<Drawable>())
         return {};
@@ -163,8 +182,12 @@ void Studio::Reset()
 void Studio::Pose(const Object& source)
 {
     Reset();
-    Object& subject = Scene::Copy(source, nullptr, RemoveGameLogic);
+    Object* canvas = IsInterfacePiece(source) ? &Instantiate(*LoadTemplate("Prefabs/Kit/Canvas")) : nullptr;
+    Object& subject = Scene::Copy(source, canvas, RemoveGameLogic);
     subject.SetActive(true);
+    // Screens start hidden, for the game to fade in.
+    if (auto* group = subject.GetInChildren<CanvasGroup>())
+        group->SetAlpha(1);
     subject.ForEachInChildren<ParticleSystem>([](ParticleSystem& system) { system.Play(); });
 }
 

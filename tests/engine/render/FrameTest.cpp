@@ -1,0 +1,175 @@
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Glow.h"
+#include "engine/render/Light.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/Painter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Trail.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Make.h"
+
+namespace engine {
+namespace {
+
+using Rgb = std::array<int, 3>;
+constexpr Rgb black{0, 0, 0};
+constexpr Rgb red{255, 0, 0};
+constexpr Rgb green{0, 255, 0};
+constexpr Rgb blue{0, 0, 255};
+constexpr Rgb white{255, 255, 255};
+
+class FrameTest : public EngineTest {
+protected:
+    FrameTest()
+    {
+        device.facts.screenSize = {180, 320};
+        Make<Light>("{}");
+    }
+
+    /// The colour on the screen over a point of the stage.
+    Rgb At(float x, float z)
+    {
+        const Snapshot picture = device.CaptureScreen();
+        const glm::ivec2 pixel = camera.WorldToScreen({x, 0, z});
+        const uint8_t* bytes = &picture.pixels[((picture.size.y - 1 - pixel.y) * picture.size.x + pixel.x) * 4UL];
+        return {bytes[0], bytes[1], bytes[2]};
+    }
+
+    static ModelRenderer& Shape(std::string_view model, std::string_view material, Vec3 position = {}, float scale = 2)
+    {
+        auto& renderer = Make<ModelRenderer>(fmt::format("{{model: {}, material: {{{}}}}}", model, material), position);
+        renderer.Owner().SetLocalScale(scale);
+        return renderer;
+    }
+
+    Camera& camera = Make<Camera>("{layers: [Default]}", {0, 0, 5});
+};
+
+TEST_F(FrameTest, AModelIsDrawnWhereItStandsAtAnyDepthAndInAnyPose)
+{
+    for (const char* model : {"Cube", "Sphere"}) {
+        Object& object = Shape(model, "color: red").Owner();
+        for (const float depth : {0.0f, -500.0f}) {
+            for (const Vec3 scale : {Vec3(2), Vec3(-2, 2, 2), Vec3(2, 0, 2)}) {
+                object.SetPosition({-3, depth, 11});
+                object.SetLocalScale(scale);
+                object.SetEulerAngles({0, depth, 0});
+                EXPECT_EQ(At(-3, 11), red) << model << depth << scale.x << scale.y;
+                EXPECT_EQ(At(3, 11), black);
+            }
+        }
+        object.SetActive(false);
+    }
+}
+
+TEST_F(FrameTest, AMaterialIsSharedUntilARendererAsksForItsOwn)
+{
+    ModelRenderer& first = Shape("Cube", "color: red");
+    auto& second = Instantiate(first.Owner(), {0, 0, 4}, {1, 0, 0, 0}).Require<ModelRenderer>();
+    second.OwnMaterial().color = Color::green;
+    auto& copyOfSecond = Instantiate(second.Owner(), {0, 0, 8}, {1, 0, 0, 0}).Require<ModelRenderer>();
+    Instantiate(first.Owner(), {0, 0, 12}, {1, 0, 0, 0});
+    first.SharedMaterial().color = Color::blue;
+    copyOfSecond.OwnMaterial().flash = 1;
+
+    EXPECT_EQ(At(0, 4), green);
+    EXPECT_EQ(At(0, 8), white);
+    EXPECT_EQ(At(0, 12), blue);
+}
+
+TEST_F(FrameTest, SpritesGoByOrderThenHeightAndOnlyAPositiveOrderCoversModels)
+{
+    Shape("Cube", "color: red");
+    auto& low = Make<SpriteRenderer>("{color: '#00FF00', size: 6}", {0, -5, 0});
+    Make<SpriteRenderer>("{color: blue, size: 6}", {0, -3, 0});
+    EXPECT_EQ(At(0, 0), red);
+    EXPECT_EQ(At(2, 0), blue);
+
+    low.order = 1;
+    EXPECT_EQ(At(0, 0), green);
+    EXPECT_EQ(At(2, 0), green);
+}
+
+TEST_F(FrameTest, ARenderTextureShowsItsCamerasLayersUpright)
+{
+    Make<Camera>("{order: -1, layers: [Far], target: Cameras/Far, resolution: 0.5, backgroundColor: [0, 0, 1, 0]}");
+    Shape("Cube", "color: red", {2, 0, 6}).Owner().layer = Layer::Named("Far");
+    Shape("Quad", "lit: false, blend: Alpha, texture: Cameras/Far", {0, -9, 5}).Owner().SetLocalScale({11.25f, 1, 20});
+    camera.backgroundColor = Color::green;
+
+    EXPECT_EQ(At(2, 11), red);
+    EXPECT_EQ(At(2, 6), blue);
+}
+
+TEST_F(FrameTest, OnlyWhatGlowsHasAHaloAndOnlyCastersHaveShadows)
+{
+    Shape("Cube", "color: white");
+    Shape("Cube", "color: red, glow: 1", {0, 0, 8});
+    Glow& glow = camera.Owner().Add<Glow>();
+    for (const auto quality : {Glow::Quality::Low, Glow::Quality::High}) {
+        glow.quality = quality;
+        EXPECT_EQ(At(1.15f, 0), black);
+        EXPECT_GT(At(1.15f, 8)[0], 40);
+    }
+    glow.SetEnabled(false);
+    EXPECT_EQ(At(1.15f, 8), black);
+
+    camera.backgroundColor = Color::white;
+    Shape("Cube", "castsShadow: true", {0, 0, 4});
+    Make<Light>("{intensity: 0, castsShadows: true}");
+    EXPECT_LT(At(1.1f, 4)[0], 200);
+    EXPECT_EQ(At(0, 4), white);
+    EXPECT_EQ(At(1.1f, 0), white);
+}
+
+TEST_F(FrameTest, TrailsAndWorldParticlesStayBehindTheirObject)
+{
+    auto& system = Make<ParticleSystem>("{layers: {left: {burst: 1, world: true, sprite: Sprites/Disc, color: red, "
+                                        "offset: [-3, 0, 0]}, carried: {burst: 1, sprite: Sprites/Disc, color: blue}}}");
+    Trail& trail = system.Owner().Add<Trail>();
+    trail.startWidth = trail.endWidth = 1;
+    RunFrames(2);
+    system.Owner().SetPosition({0, 0, 8});
+    RunFrames(1);
+    EXPECT_EQ(At(-3, 0), red);
+    EXPECT_EQ(At(0, 8.2f), blue);
+    EXPECT_EQ(At(0, 4), white);
+
+    RunSeconds(trail.time + 0.1f);
+    EXPECT_EQ(At(0, 4), black);
+}
+
+TEST_F(FrameTest, OverlaysAreClippedAndTakeTheirTurnAmongCameras)
+{
+    struct LowerHalf : Overlay {
+        int DrawOrder() const override { return 5; }
+        void Paint(Painter& painter) override
+        {
+            const Vec2 size = painter.ScreenSize();
+            painter.SetClip(PixelRect{{0, 0}, size * Vec2(1, 0.5f)});
+            painter.Picture(nullptr, {{0, 0}, size}, {0, 1, 0, 1});
+        }
+    } const overlay;
+    Shape("Cube", "color: red", {0, 0, 5}, 4);
+    Make<Camera>("{order: 9, layers: [Upper], clears: false}", {0, 0, 5});
+    Shape("Cube", "color: blue", {0, -50, 5}, 1).Owner().layer = Layer::Named("Upper");
+
+    EXPECT_EQ(At(1.5f, 6), red);
+    EXPECT_EQ(At(1.5f, 4), green);
+    EXPECT_EQ(At(0, 4.8f), blue);
+    EXPECT_EQ(At(0, 5.2f), blue);
+}
+
+TEST_F(FrameTest, AScreenOfOnePixelIsDrawn)
+{
+    camera.Owner().Add<Glow>().quality = Glow::Quality::High;
+    camera.resolution = 0.25f;
+    camera.backgroundColor = Color::blue;
+    device.facts.screenSize = {1, 1};
+    EXPECT_EQ(At(0, 5), blue);
+}
+
+} // namespace
+} // namespace engine
