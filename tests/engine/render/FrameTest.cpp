@@ -52,7 +52,7 @@ TEST_F(FrameTest, AModelIsDrawnWhereItStandsAtAnyDepthAndInAnyPose)
     for (const char* model : {"Cube", "Sphere"}) {
         Object& object = Shape(model, "color: red").Owner();
         for (const float depth : {0.0f, -500.0f}) {
-            for (const Vec3 scale : {Vec3(2), Vec3(-2, 2, 2), Vec3(2, 0, 2)}) {
+            for (const Vec3& scale : {Vec3(2), Vec3(-2, 2, 2), Vec3(2, 0, 2)}) {
                 object.SetPosition({-3, depth, 11});
                 object.SetLocalScale(scale);
                 object.SetEulerAngles({0, depth, 0});
@@ -126,8 +126,9 @@ TEST_F(FrameTest, OnlyWhatGlowsHasAHaloAndOnlyCastersHaveShadows)
 
 TEST_F(FrameTest, TrailsAndWorldParticlesStayBehindTheirObject)
 {
-    auto& system = Make<ParticleSystem>("{layers: {left: {burst: 1, world: true, sprite: Sprites/Disc, color: red, "
-                                        "offset: [-3, 0, 0]}, carried: {burst: 1, sprite: Sprites/Disc, color: blue}}}");
+    auto& system =
+        Make<ParticleSystem>("{layers: {left: {burst: 1, world: true, sprite: Sprites/Disc, color: red, "
+                             "offset: [-3, 0, 0]}, carried: {burst: 1, sprite: Sprites/Disc, color: blue}}}");
     Trail& trail = system.Owner().Add<Trail>();
     trail.startWidth = trail.endWidth = 1;
     RunFrames(2);
