@@ -10,7 +10,7 @@ namespace engine {
 struct ControlColors {
     Color normal = Color::white;
     Color pressed{0.72f, 0.72f, 0.72f};
-    Color disabled{0.5f, 0.5f, 0.55f, 0.7f};
+    Color disabled{0.55f, 0.58f, 0.66f, 0.9f};
 
     FIELDS(normal, pressed, disabled)
 };

@@ -1,0 +1,71 @@
+#include "engine/text/GlyphMesh.h"
+#include "engine/text/Utf8.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+TEST(TextLayout, EveryScriptAndSignHasGlyphsInEveryFace)
+{
+    constexpr std::string_view text = "◈♦●∮♫■◆★▼♥→φ× ğİß Жя ệữ سفينة ยานอวกาศ ゾーン 宇宙飞船 飛船 우주선";
+    for (const Font font : {Font::Body, Font::Display}) {
+        const TextLayout layout = TextLayout::Shape(text, {.font = font});
+        EXPECT_GT(layout.glyphs.size(), 50u);
+        EXPECT_EQ(std::ranges::count(layout.glyphs, 0u, &TextLayout::Glyph::index), 0);
+    }
+}
+
+TEST(TextLayout, TheLanguageChoosesTheFormOfSharedCharacters)
+{
+    Fonts::SetLanguage("ja");
+    const unsigned japanese = TextLayout::Shape("直", {}).glyphs.at(0).index;
+    Fonts::SetLanguage("zh-CN");
+    EXPECT_NE(TextLayout::Shape("直", {}).glyphs.at(0).index, japanese);
+}
+
+TEST(TextLayout, ArabicRunsFromTheRight)
+{
+    const TextLayout layout = TextLayout::Shape("<color=red>سفينة</color> فضاء", {});
+    EXPECT_EQ(std::ranges::max(layout.glyphs, {}, [](const auto& glyph) { return glyph.origin.x; }).color, Color::red);
+}
+
+TEST(TextLayout, BestFitTakesTheLargestSizeThatKeepsWordsWhole)
+{
+    constexpr std::string_view text = "Geschwindigkeit <size=20>2</size>";
+    const glm::vec2 box(150, 200);
+    const TextLayout fitted = TextLayout::Shape(text, {.size = 40, .minSize = 10}, box);
+    const float size = fitted.glyphs.front().size;
+    EXPECT_FALSE(fitted.overflows);
+    EXPECT_LE(TextLayout::Shape("Geschwindigkeit", {.size = size}).size.x, box.x + 1);
+    EXPECT_GT(TextLayout::Shape("Geschwindigkeit", {.size = size + 1}).size.x, box.x);
+    EXPECT_NEAR(fitted.glyphs.back().size, size / 2, 0.5f);
+}
+
+TEST(TextLayout, LineSpacingScalesTheStepBetweenLinesInAnyScript)
+{
+    const auto step = [](std::string_view text, float spacing) {
+        const TextLayout layout = TextLayout::Shape(text, {.lineSpacing = spacing});
+        return layout.glyphs.back().origin.y - layout.glyphs.front().origin.y;
+    };
+    EXPECT_FLOAT_EQ(step("a\na", 1.5f), step("a\na", 1) * 1.5f);
+    EXPECT_FLOAT_EQ(step("a\n\na", 1), step("a\na", 1) * 2);
+    EXPECT_FLOAT_EQ(step("س\n宇", 1), step("a\na", 1));
+}
+
+TEST(GlyphMesh, AFullAtlasGivesWayToAFreshOneWithoutLosingGlyphs)
+{
+    const GlyphMesh first = GlyphMesh::Build(TextLayout::Shape("a", {}), 1);
+    for (char32_t character = U'一'; character < U'一' + 200; character += 2) {
+        std::string text;
+        Utf8::Append(text, character);
+        Utf8::Append(text, character + 1);
+        const GlyphMesh mesh = GlyphMesh::Build(TextLayout::Shape(text, {.size = 400}), 1);
+        ASSERT_EQ(mesh.quads.size(), 2u);
+        ASSERT_FALSE(mesh.IsStale());
+    }
+    EXPECT_TRUE(first.IsStale());
+}
+
+} // namespace
+} // namespace engine

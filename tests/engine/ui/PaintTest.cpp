@@ -1,0 +1,60 @@
+#include "platform/headless/OffscreenContext.h"
+#include "tests/support/ScreenTest.h"
+
+namespace engine {
+namespace {
+
+class PaintTest : public ScreenTest {
+protected:
+    PaintTest() { RequireOffscreenContext(); }
+
+    static glm::ivec3 ColorAt(const Snapshot& picture, int x, int y)
+    {
+        const uint8_t* pixel = &picture.pixels[((picture.size.y - 1 - y) * picture.size.x + x) * 4];
+        return {pixel[0], pixel[1], pixel[2]};
+    }
+};
+
+TEST_F(PaintTest, FillsMasksGroupsAndModelsShowWhereTheyShould)
+{
+    Show(R"(
+  Ground: {Rect: {}, Image: {color: black}}
+  Bar: {Rect: {anchor: BottomLeft, size: 100}, Image: {color: red, fill: 0.5}}
+  Dial: {Rect: {anchor: BottomRight, size: 100}, Image: {color: red, fill: 0.25, fillTowards: Clockwise}}
+  Window:
+    Rect: {anchor: TopLeft, size: 50}
+    Mask: {}
+    CanvasGroup: {alpha: 0.5}
+    children: {Wide: {Rect: {size: 300}, Image: {color: blue}}}
+  Stand:
+    Rect: {pos: [0, 100], size: 100}
+    ModelView: {}
+    children: {Model: {layer: UI, rotation: [-90, 0, 0], scale: 80, ModelRenderer: {model: Quad, material: {lit: false}}}}
+  Lid: {Rect: {pos: [50, 100], size: 100}, Image: {color: blue}}
+)");
+    const Snapshot picture = device.CaptureScreen();
+    EXPECT_EQ(ColorAt(picture, 49, 50).r, 255);
+    EXPECT_EQ(ColorAt(picture, 50, 50).r, 0);
+    EXPECT_EQ(ColorAt(picture, 445, 95).r, 255);
+    EXPECT_EQ(ColorAt(picture, 445, 45).r, 0);
+    EXPECT_EQ(ColorAt(picture, 395, 95).r, 0);
+    EXPECT_NEAR(ColorAt(picture, 49, 750).b, 128, 2);
+    EXPECT_EQ(ColorAt(picture, 50, 750).b, 0);
+    EXPECT_GT(ColorAt(picture, 190, 530).r, 200);
+    EXPECT_EQ(ColorAt(picture, 190, 545).r, 0);
+    EXPECT_EQ(ColorAt(picture, 240, 500), glm::ivec3(0, 0, 255));
+}
+
+TEST_F(PaintTest, TheKitDrawsAtAnySizeOfWindow)
+{
+    Instantiate(*LoadTemplate("Prefabs/Sheets/Kit"));
+    Instantiate(*LoadTemplate("Prefabs/Sheets/Scripts"));
+    for (const glm::ivec2& size : {glm::ivec2(1, 1), glm::ivec2(2, 900), glm::ivec2(1080, 2520)}) {
+        device.facts.screenSize = size;
+        Tap({0, 0});
+        EXPECT_EQ(device.CaptureScreen().size, size);
+    }
+}
+
+} // namespace
+} // namespace engine
