@@ -23,8 +23,8 @@ constexpr Collection collections[] = {
     {"Prefabs", ".yaml", &Studio::ShowTemplate},
 };
 
-/// These hold pieces of models, not whole ones.
-constexpr std::string_view skippedFolders[] = {"Models/Palettes/", "Models/Parts/"};
+/// These hold pieces, which are seen in what is built of them.
+constexpr std::string_view skippedFolders[] = {"Models/Palettes/", "Models/Parts/", "Prefabs/Kit/"};
 
 bool IsWanted(std::string_view path, std::span<const std::string> filters)
 {

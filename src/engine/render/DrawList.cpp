@@ -31,6 +31,11 @@ glm::mat3 NormalMatrix(const glm::mat3& pose)
     return glm::dot(pose[0], cofactors[0]) < 0.0f ? -cofactors : cofactors;
 }
 
+bool Leans(const Mesh& mesh, const Material& material)
+{
+    return material.leans && !mesh.IsRounded();
+}
+
 bool IsOutside(const std::array<FlatVertex, 4>& quad)
 {
     const glm::vec2 a(quad[0].position), b(quad[1].position), c(quad[2].position), d(quad[3].position);
@@ -62,9 +67,10 @@ void DrawList::AddMesh(const Mesh& mesh, const Material& material, const glm::ma
     if (scale == 0.0f || !view.Sees(position, (mesh.Radius() * scale + glm::distance(position, anchor)) * leanReach))
         return;
 
+    const glm::vec3 sight = Leans(mesh, material) ? view.sight : view.toward;
     const glm::vec4 uv = material.UvPlacement();
     const MeshStyle style{&mesh,
-                          mesh.SidesSeenFrom(view.sight * NormalMatrix(glm::mat3(pose) / scale)),
+                          mesh.SidesSeenFrom(sight * NormalMatrix(glm::mat3(pose) / scale)),
                           material.texture.get(),
                           {uv.x, uv.y, uv.z, uv.w},
                           material.outline > 0.0f,
@@ -87,7 +93,8 @@ gl::MeshBatch::Instance DrawList::InstanceOf(const Mesh& mesh, const Material& m
                                              const glm::vec3& anchor) const
 {
     const float scale = LargestScale(pose);
-    const glm::mat4 toClip = glm::transpose(view.worldToClip * view.Lean(pose, anchor));
+    const glm::mat4 toClip =
+        glm::transpose(view.worldToClip * (Leans(mesh, material) ? view.Lean(pose, anchor) : pose));
     const glm::mat3 normals = NormalMatrix(glm::mat3(pose) / scale);
     const float outline = std::min(material.outline / scale, mesh.Radius() * maxOutlineShare);
     const float outlineDepth = (mesh.Radius() * 0.5f + outline * 3.0f) * scale / View::depthRange;

@@ -8,6 +8,7 @@
 #include "engine/render/Overlay.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/WarmUp.h"
 #include "engine/render/gl/Filters.h"
 
 namespace engine {
@@ -78,6 +79,11 @@ void DrawScreen(const gl::Target& screen)
 
 void DrawFrame(const FrameViewport& viewport)
 {
+    // The first picture is not kept waiting.
+    static bool hasDrawn = false;
+    if (std::exchange(hasDrawn, true))
+        WarmUp::Continue();
+
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(black.r, black.g, black.b, black.a);
@@ -87,23 +93,20 @@ void DrawFrame(const FrameViewport& viewport)
 
 Snapshot CaptureFrame(glm::ivec2 size)
 {
-    gl::Surface surface(gl::Surface::Kind::WithDepth);
+    static auto& surface = *new gl::Surface(gl::Surface::Kind::WithDepth);
     const gl::Target target = surface.Prepare(size);
     target.Clear(black);
     DrawScreen(target);
 
-    const size_t rowBytes = size_t(target.size.x) * 4;
-    std::vector<uint8_t> bottomUp(rowBytes * target.size.y);
+    const ptrdiff_t rowBytes = ptrdiff_t(target.size.x) * 4;
+    std::vector<uint8_t> pixels(rowBytes * target.size.y);
     target.Bind();
-    glReadPixels(0, 0, target.size.x, target.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-
-    Snapshot snapshot{target.size};
-    snapshot.pixels.reserve(bottomUp.size());
-    for (size_t end = bottomUp.size(); end > 0; end -= rowBytes)
-        snapshot.pixels.insert(snapshot.pixels.end(), bottomUp.data() + end - rowBytes, bottomUp.data() + end);
-    for (size_t alpha = 3; alpha < snapshot.pixels.size(); alpha += 4)
-        snapshot.pixels[alpha] = UINT8_MAX;
-    return snapshot;
+    glReadPixels(0, 0, target.size.x, target.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (auto top = pixels.begin(), bottom = pixels.end() - rowBytes; top < bottom; top += rowBytes, bottom -= rowBytes)
+        std::swap_ranges(top, top + rowBytes, bottom);
+    for (size_t alpha = 3; alpha < pixels.size(); alpha += 4)
+        pixels[alpha] = UINT8_MAX;
+    return {target.size, std::move(pixels)};
 }
 
 } // namespace engine

@@ -48,9 +48,11 @@ struct Material {
     /// The width of a dark line round an opaque model, in world units.
     float outline = 0;
     bool castsShadow = false;
+    /// Leaning shows a model's near side, but draws a ball as an egg.
+    bool leans = true;
 
     FIELDS(blend, lit, color, tintColor, texture, textureScale, textureOffset, hueU, hueW, glowColor, glowPower,
-           glowTexColor, glowTexStrength, glow, flash, outline, castsShadow)
+           glowTexColor, glowTexStrength, glow, flash, outline, castsShadow, leans)
 };
 
 /// A material as a field. Content writes a resource path, or a map of properties that may `extends` one.

@@ -14,6 +14,11 @@ constexpr int ringSegments = 48;
 constexpr float ringInnerRadius = 0.45f;
 constexpr glm::vec3 upwards(0.0f, 1.0f, 0.0f);
 
+glm::i8vec4 Packed(const glm::vec3& direction)
+{
+    return {glm::round(direction * float(INT8_MAX)), 0};
+}
+
 struct Geometry {
     std::vector<Mesh::Vertex> vertices;
     std::vector<uint32_t> indices;
@@ -28,7 +33,7 @@ struct Geometry {
                 const auto here = static_cast<uint32_t>(vertices.size());
                 const uint32_t below = here + columns + 1;
                 vertices.push_back(vertexAt(uv));
-                vertices.back().uv = uv;
+                vertices.back().uv = uv * float(UINT16_MAX);
                 if (row < rows && column < columns)
                     indices.insert(indices.end(), {here, here + 1, below + 1, here, below + 1, below});
             }
@@ -61,7 +66,7 @@ Mesh Mesh::Cube()
         cube.AddSheet(1, 1, [&](glm::vec2 uv) {
             const glm::vec3 corner =
                 normal + axes[(axis + 2) % 3] * (uv.x * 2.0f - 1.0f) + axes[(axis + 1) % 3] * (1.0f - uv.y * 2.0f);
-            return Vertex{.position = corner * 0.5f, .normal = normal, .swell = corner};
+            return Vertex{corner * 0.5f, Packed(normal), Packed(corner)};
         });
     }
     return {Form::Boxy, cube.vertices, cube.indices};
@@ -73,7 +78,7 @@ Mesh Mesh::Sphere()
     sphere.AddSheet(sphereColumns, sphereRows, [](glm::vec2 uv) {
         const float fromPole = uv.y * glm::pi<float>();
         const glm::vec3 normal = Heading(uv.x) * std::sin(fromPole) + upwards * std::cos(fromPole);
-        return Vertex{.position = normal * 0.5f, .normal = normal, .swell = normal};
+        return Vertex{normal * 0.5f, Packed(normal), Packed(normal)};
     });
     return {Form::Rounded, sphere.vertices, sphere.indices};
 }
@@ -81,15 +86,16 @@ Mesh Mesh::Sphere()
 Mesh Mesh::Quad()
 {
     Geometry quad;
-    quad.AddSheet(1, 1, [](glm::vec2 uv) { return Vertex{{uv.x - 0.5f, 0.0f, 0.5f - uv.y}, upwards}; });
+    quad.AddSheet(1, 1, [](glm::vec2 uv) { return Vertex{{uv.x - 0.5f, 0.0f, 0.5f - uv.y}, Packed(upwards)}; });
     return {Form::Flat, quad.vertices, quad.indices};
 }
 
 Mesh Mesh::Ring()
 {
     Geometry ring;
-    ring.AddSheet(ringSegments, 1,
-                  [](glm::vec2 uv) { return Vertex{Heading(uv.x) * glm::mix(0.5f, ringInnerRadius, uv.y), upwards}; });
+    ring.AddSheet(ringSegments, 1, [](glm::vec2 uv) {
+        return Vertex{Heading(uv.x) * glm::mix(0.5f, ringInnerRadius, uv.y), Packed(upwards)};
+    });
     return {Form::Flat, ring.vertices, ring.indices};
 }
 
@@ -98,7 +104,7 @@ Mesh Mesh::FromVoxels(const VoxelMesh& voxels)
     std::vector<Vertex> vertices;
     vertices.reserve(voxels.vertices.size());
     for (const VoxelVertex& vertex : voxels.vertices)
-        vertices.push_back({vertex.position, glm::vec3(vertex.normal), glm::vec4(vertex.color) / 255.0f});
+        vertices.push_back({.position = vertex.position, .normal = Packed(vertex.normal), .color = vertex.color});
 
     // Each triangle is half a rectangle, and so has the rectangle's box: its corners swell away from the box's centre.
     for (size_t first = 0; first < voxels.indices.size(); first += 3) {
@@ -108,7 +114,7 @@ Mesh Mesh::FromVoxels(const VoxelMesh& voxels)
         const glm::vec3 low = glm::min(corners[0]->position, glm::min(corners[1]->position, corners[2]->position));
         const glm::vec3 high = glm::max(corners[0]->position, glm::max(corners[1]->position, corners[2]->position));
         for (Vertex* corner : corners)
-            corner->swell = corner->normal + glm::sign(corner->position - (low + high) * 0.5f);
+            corner->swell = corner->normal + Packed(glm::sign(corner->position - (low + high) * 0.5f));
     }
     return {Form::Boxy, std::move(vertices), voxels.indices};
 }
@@ -148,10 +154,10 @@ void Mesh::DrawInstances(Sides sides, int count) const
     if (isNew)
         gl::Upload(GL_ARRAY_BUFFER, vertices, GL_STATIC_DRAW);
     gl::SetAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
-    gl::SetAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
-    gl::SetAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, color));
-    gl::SetAttribute(3, 3, sizeof(Vertex), offsetof(Vertex, swell));
-    gl::SetAttribute(4, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    gl::SetAttribute(1, 4, sizeof(Vertex), offsetof(Vertex, normal), GL_BYTE);
+    gl::SetAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, color), GL_UNSIGNED_BYTE);
+    gl::SetAttribute(3, 4, sizeof(Vertex), offsetof(Vertex, swell), GL_BYTE);
+    gl::SetAttribute(4, 2, sizeof(Vertex), offsetof(Vertex, uv), GL_UNSIGNED_SHORT);
 
     IndexBuffer& buffer = indexBuffers[sides];
     if (buffer.handle == 0) {

@@ -13,14 +13,15 @@ struct VoxelMesh;
 /// Triangles that the graphics card gets when they are first drawn, and keeps for good.
 class Mesh {
 public:
+    /// Packed to save memory. A direction's 1 is 127.
     struct Vertex {
         glm::vec3 position;
-        glm::vec3 normal;
-        /// Alpha is 1 where the surface glows.
-        glm::vec4 color{1.0f, 1.0f, 1.0f, 0.0f};
+        glm::i8vec4 normal;
         /// The way the vertex moves when the mesh is thickened into its outline.
-        glm::vec3 swell{0.0f};
-        glm::vec2 uv{0.0f};
+        glm::i8vec4 swell{0};
+        /// Alpha is 255 where the surface glows.
+        glm::u8vec4 color{255, 255, 255, 0};
+        glm::u16vec2 uv{0};
     };
 
     /// Bits for the faces of a box, in the order +x, -x, +y, -y, +z, -z.
@@ -35,6 +36,8 @@ public:
 
     /// How far the farthest vertex is from the origin.
     float Radius() const { return radius; }
+
+    bool IsRounded() const { return form == Form::Rounded; }
 
     /// The sides that a viewer in this direction can see. All parallel faces of a boxy mesh turn away together, and
     /// leaving them out saves most of its triangles.

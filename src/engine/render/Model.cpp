@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/content/Resources.h"
+#include "engine/render/WarmUp.h"
 
 namespace engine {
 namespace {
@@ -29,7 +30,9 @@ const Model* Model::Find(std::string_view name)
         return &found->second;
     if (!primitives.contains(name) && !Resources::Exists(FileOf(name)))
         return nullptr;
-    return &known.emplace(name, Model(name)).first->second;
+    const Model* model = &known.emplace(name, Model(name)).first->second;
+    WarmUp::Queue([model] { model->Build(); });
+    return model;
 }
 
 const std::vector<Model::Part>& Model::Parts() const

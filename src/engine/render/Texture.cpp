@@ -2,6 +2,7 @@
 
 #include "engine/content/Resources.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/WarmUp.h"
 #include "engine/render/gl/State.h"
 #include "engine/text/Svg.h"
 
@@ -45,7 +46,9 @@ std::shared_ptr<Texture> LoadSvg(std::string_view path)
     const float longerSide = std::max(svg->Size().x, svg->Size().y);
     const float scale = std::clamp(longerSide * svgDensity, leastSvgPixels, mostSvgPixels) / longerSide;
     const glm::ivec2 size = glm::max(glm::ivec2(glm::round(svg->Size() * scale)), 1);
-    return std::make_shared<SvgTexture>(std::move(svg), size);
+    const auto texture = std::make_shared<SvgTexture>(std::move(svg), size);
+    WarmUp::Queue([picture = texture.get()] { WarmUp::Rehearse(picture); });
+    return texture;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Trail.h"
+#include "engine/render/WarmUp.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Make.h"
 
@@ -161,6 +162,18 @@ TEST_F(FrameTest, OverlaysAreClippedAndTakeTheirTurnAmongCameras)
     EXPECT_EQ(At(1.5f, 4), green);
     EXPECT_EQ(At(0, 4.8f), blue);
     EXPECT_EQ(At(0, 5.2f), blue);
+}
+
+TEST_F(FrameTest, WarmingUpLeavesThePictureAlone)
+{
+    Shape("Ships/s0_qFighterAlpha", "outline: 0.1");
+    Make<SpriteRenderer>("{sprite: Sprites/Ring, size: 5}");
+    const Snapshot before = device.CaptureScreen();
+    bool isDone = false;
+    WarmUp::Queue([&] { isDone = true; });
+    while (!isDone)
+        WarmUp::Continue();
+    EXPECT_TRUE(device.CaptureScreen().pixels == before.pixels);
 }
 
 TEST_F(FrameTest, AScreenOfOnePixelIsDrawn)

@@ -100,8 +100,10 @@ MeshBatch::MeshBatch()
 {
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    for (GLuint row = 0; row < sizeof(Instance) / sizeof(glm::vec4); ++row)
-        SetAttribute(firstInstanceAttribute + row, 4, sizeof(Instance), row * sizeof(glm::vec4), true);
+    for (GLuint row = 0; row < sizeof(Instance) / sizeof(glm::vec4); ++row) {
+        SetAttribute(firstInstanceAttribute + row, 4, sizeof(Instance), row * sizeof(glm::vec4));
+        glVertexAttribDivisor(firstInstanceAttribute + row, 1);
+    }
 }
 
 void MeshBatch::SetLighting(const Lighting& lighting)

@@ -26,12 +26,11 @@ void ClearDepth()
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void SetAttribute(GLuint location, int floats, size_t stride, size_t offset, bool isPerInstance)
+void SetAttribute(GLuint location, int count, size_t stride, size_t offset, GLenum type)
 {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
                           reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
-    glVertexAttribDivisor(location, isPerInstance ? 1 : 0);
 }
 
 GLuint NewBuffer()

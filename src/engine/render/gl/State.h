@@ -17,8 +17,9 @@ enum class Depth { Ignore, Test, TestAndWrite };
 void SetDepth(Depth depth);
 void ClearDepth();
 
-/// Feeds a shader input from the floats at `offset` in each element of the bound array buffer.
-void SetAttribute(GLuint location, int floats, size_t stride, size_t offset, bool isPerInstance = false);
+/// Feeds a shader input from the numbers at `offset` in each element of the bound array buffer. Integers are read as
+/// shares of their largest value.
+void SetAttribute(GLuint location, int count, size_t stride, size_t offset, GLenum type = GL_FLOAT);
 
 /// Fills the buffer bound to `binding`.
 template <class Elements>

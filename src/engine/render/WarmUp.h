@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+class Texture;
+
+/// Gets what content has named ready for drawing, a little in each frame, so that a battle does not stall on the first
+/// sight of it. Where no frame is ever shown, none of the work is done.
+namespace WarmUp {
+
+void Queue(std::function<void()> job);
+/// Runs queued jobs for a few milliseconds. They may change any drawing state.
+void Continue();
+
+/// Draws with the texture, off screen, in each way that the game may: a driver compiles a shader for each at first use.
+void Rehearse(const Texture* texture);
+
+} // namespace WarmUp
+
+} // namespace engine
