@@ -13,7 +13,7 @@ public:
     static void SelectAndPlayBGM(bool /*isBoss*/) {}
 
 private:
-    static inline Ref<Text> musicNameLabel;
+    static inline Ref<Label> musicNameLabel;
 };
 
 } // namespace outgrow

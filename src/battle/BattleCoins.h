@@ -16,7 +16,7 @@ public:
     static void DrawCoinBoxLotPerUpdateInBattle() {}
     static void InitializeCoinCombos() {}
     static void CountCoinCombos() {}
-    static std::string GetBattleCoinLabelText(const Text& /*label*/) { return {}; }
+    static std::string GetBattleCoinLabelText(const Label& /*label*/) { return {}; }
     static void AddBattleCoinsToFund() {}
 };
 

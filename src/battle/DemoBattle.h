@@ -12,7 +12,7 @@ class DemoBattle : public Behaviour {
     void Awake() override { Instance = this; }
 
     // TODO(battle): a stand-in, with only what the game flow calls.
-    static constexpr int difficultyInt = 0;
+    static constexpr int difficultyInt = 4;
     bool IsPlaying() const { return false; }
     void Play(bool /*isActive*/) {}
 };

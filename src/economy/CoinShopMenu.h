@@ -32,7 +32,7 @@ class CoinShopMenu : public Behaviour {
 
     /// How a category's tab looks, which the preparation screen's button copies.
     struct CategoryLook {
-        std::string icon;
+        std::string icon = "Icons/Shop";
         Color tabButtonColor = Color::white;
         Color frameColor = Color::white;
     };

@@ -17,7 +17,7 @@ public:
     static bool IsEnough10LvUp(POW_TYPE /*type*/, double /*fund*/) { return false; }
     static double GetPowValue(POW_TYPE /*type*/, POW_DESC /*desc*/) { return 0; }
     static std::string GetPowUpButtonText(POW_TYPE /*type*/) { return {}; }
-    static std::string GetPowUpDescText(POW_TYPE /*type*/, POW_DESC /*desc*/, const Text& /*label*/) { return {}; }
+    static std::string GetPowUpDescText(POW_TYPE /*type*/, POW_DESC /*desc*/, const Label& /*label*/) { return {}; }
     static std::string GetArrowSignsForPowUpDescription(POW_TYPE /*type*/) { return ">"; }
 };
 

@@ -19,6 +19,7 @@ class GameController : public ControllerConcerns {
     void OnDestroy() override;
 
 private:
+    Routine Boot();
     void HideUntilWarmedUp();
     void MeasureIdleTimeInMainMenu();
     void UpdateInBattle();

@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "game/GameController.h"
+#include "game/PrepareBattle.h"
 #include "text/FormatNumber.h"
 #include "text/LangButton.h"
 #include "text/LocalizedText.h"
@@ -72,7 +73,7 @@ void LanguageManager::Apply(SystemLanguage language)
 /// Everything that keeps texts of its own, one line each. The order is fixed: a later one may read an earlier one's.
 void LanguageManager::RebuildTexts()
 {
-    // TODO(game): GameController::ApplyLanguage
+    GameController::ApplyLanguage();
     FormatNumber::ApplyCurrentLanguage();
     // TODO(universe): Ruler::ApplyCurrentLanguage
     // TODO(story): HelpMessage::ApplyCurrentLanguage
@@ -85,14 +86,14 @@ void LanguageManager::RebuildTexts()
     // TODO(player): Ship::ApplyCurrentLanguage
     // TODO(results): set the InfoBoard's shouldRefresh
     // TODO(universe): BookMarkUniverse::ApplyLanguage
-    // TODO(game): PrepareBattle::Localize
+    PrepareBattle::Instance->Localize();
     LocalizedText::ApplyCurrentLanguage();
 }
 
 void LanguageManager::Save(SystemLanguage language)
 {
     GameController::gameProgress.languageIndex = IndexOf(language);
-    // TODO(game): GameController::SaveGameProgress
+    GameController::SaveGameProgress();
 }
 
 SystemLanguage LanguageManager::LoadLang()

@@ -18,6 +18,7 @@ struct State {
     SaveTables tables;
     /// Null while nothing may be written.
     std::unique_ptr<SaveFile> file;
+    std::filesystem::path folder;
     int folderLock = -1;
     int commitsUntilRetry = 0;
     bool isFailing = false;
@@ -60,6 +61,7 @@ OpenResult Open(const std::filesystem::path& folder)
     if (!LockFolder(folder))
         return OpenResult::InUse;
 
+    state.folder = folder;
     using enum SaveFile::ReadResult;
     state.file = std::make_unique<SaveFile>(folder / saveName);
     const SaveFile::ReadResult result = state.file->Read(state.tables);
@@ -97,6 +99,15 @@ void Close()
     if (state.folderLock >= 0)
         close(state.folderLock);
     state = {};
+}
+
+void EraseAll()
+{
+    for (SaveTable* table : {&state.tables.preferences, &state.tables.strings, &state.tables.setAside})
+        table->DeleteAll();
+    std::error_code error;
+    if (!state.folder.empty())
+        std::filesystem::remove(state.folder / lastGoodName, error);
 }
 
 bool TakeWriteFailure()

@@ -25,6 +25,9 @@ void Commit();
 /// Commits, lets go of the folder and forgets the values.
 void Close();
 
+/// Deletes every value, with those that were set aside and the copy from the last good start.
+void EraseAll();
+
 /// True once when saving has begun to fail, so that the game can tell the player.
 bool TakeWriteFailure();
 

@@ -19,6 +19,10 @@ public:
     static void BreakBattle(bool withResult);
     /// The battle's length at a level of the time power-up.
     static float GetBattleDurationInSeconds(int lv);
+    /// Clock seconds to a second: the zone's time flow, slowed by the booster.
+    static float TimeFlow();
+    /// How many times slower a bought booster makes the clock run.
+    static float TimerBoosterFactor();
 
 private:
     static Routine ShowWarmUpCover();
@@ -29,11 +33,17 @@ private:
     static Routine BattleStarting();
     static Routine BattlePlaying();
     static Routine BattleEnding();
+    static Routine BriefPlayer();
     static Routine OfferContinue();
+    /// The time left after one step of the battle.
+    static float RunClock(float timeLeft);
+    /// Grants the continue that the player took, if any.
+    static bool TakeContinue();
 
     static void SetUpItems_DependingOn(bool isWarmup);
     static void FinishItems_DependingOn(bool isWarmup);
     static void TrackProgress();
+    static void SettleBattle();
     static void WriteBattleResults();
     static void CountLosingStreak();
     static void FinishEndingBattle();

@@ -7,8 +7,7 @@ namespace outgrow {
 /// The controller's home screen between battles: its labels and buttons, and the sequences that take it over.
 class MainMenu : public ControllerState {
 public:
-    FIELDS(mainMenuFrame, universeNumberLabel, mementoButtonLabel, portalButtonLabel, giftAdButtonTitleLabel,
-           rareCoinDoublerUI)
+    FIELDS(mainMenuFrame, universeNumberLabel)
 
     static bool CanControlMainMenu();
     static bool CanStartBattle() { return CanControlMainMenu() && !IsUniverseCleared(); }
@@ -23,11 +22,11 @@ public:
     static void ApplyLanguage();
     static void TwitterButton();
 
-    static Routine ShowRarityStars();
+    static void ShowRarityStars();
 
 protected:
     static void InitializeMainMenu();
-    static void UpdateMainMenu(bool isInitialize);
+    static void UpdateMainMenu();
     static Routine ShowGameInstructionFromMainMenu();
     static Routine ShowGoalRewardMemento();
 
@@ -39,8 +38,7 @@ private:
     static Routine DisableMainMenu_Auto();
 
     static inline Ref<Image> mainMenuFrame;
-    static inline Ref<Text> universeNumberLabel, mementoButtonLabel, portalButtonLabel, giftAdButtonTitleLabel;
-    static inline Ref<Object> rareCoinDoublerUI;
+    static inline Ref<Label> universeNumberLabel;
 
     static inline PerPowerUp<std::string> powNames;
 };

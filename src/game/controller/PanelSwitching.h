@@ -25,6 +25,8 @@ public:
 
 private:
     static void SetCanvas(bool isBeforeCrossFade, GAME_STATE newState);
+
+    static inline int runningCrossFades = 0;
 };
 
 } // namespace outgrow

@@ -2,14 +2,6 @@
 
 #include "economy/PowerUP.h"
 
-namespace engine {
-class Button;
-class Canvas;
-class CanvasGroup;
-class Image;
-class Text;
-} // namespace engine
-
 namespace outgrow {
 
 class GenerateUniverse;
@@ -25,18 +17,18 @@ struct PowerUpObj {
     Ref<Image> powIconImage;
     Ref<Image> frameImg;
     /// The level.
-    Ref<Text> powIconLabel;
+    Ref<Label> powIconLabel;
     /// The name, and the present and next values.
-    Ref<Text> infoLabel;
+    Ref<Label> infoLabel;
     /// What one level gains.
-    Ref<Text> lvUp1buttonLabel;
-    Ref<Text> lvUp1PriceLabel;
+    Ref<Label> lvUp1buttonLabel;
+    Ref<Label> lvUp1PriceLabel;
 
     /// The button that buys ten levels at once.
     Ref<CanvasGroup> plus10Group;
     Ref<Button> plus10Button;
     Ref<Image> plus10Frame;
-    Ref<Text> plus10PriceLabel;
+    Ref<Label> plus10PriceLabel;
 
     FIELDS(cnvsGrp, pLvUp1Button, powIconImage, frameImg, powIconLabel, infoLabel, lvUp1buttonLabel, lvUp1PriceLabel,
            plus10Group, plus10Button, plus10Frame, plus10PriceLabel)
@@ -48,9 +40,9 @@ struct SceneLinks {
 
     /// Where the menus show a 3D object.
     static inline const Vec3 objDispWorldPos{0, 0, 8};
-    /// Where coins fly to.
-    static inline const Vec3 fundDisplayerWorldPos{-4.6f, 0, 13.55f};
-    static inline const Vec3 rareCoinDisplayerWorldPos{0, 5, 14.6f};
+    /// Where coins fly to, which depends on the screen's shape.
+    static Vec3 FundDisplayerWorldPos() { return fundLabel->GetRect().WorldCenter(); }
+    static Vec3 RareCoinDisplayerWorldPos() { return rareCoinNumLabel->GetRect().WorldCenter(); }
 
     static inline Ref<Object> player;
     static inline Ref<PlayerWeapon> pWeapon;
@@ -72,7 +64,7 @@ struct SceneLinks {
     static inline PerPowerUp<PowerUpObj> pUpObj;
 
     static inline Ref<Object> rareCoinNumUI, soulCoinUI, battleCoinUI, bossHpBarFrame, bossHpBar, progressBarObj;
-    static inline Ref<Text> fundLabel, rareCoinNumLabel, soulCoinNumLabel, battleCoinNumLabel, scoreLabel,
+    static inline Ref<Label> fundLabel, rareCoinNumLabel, soulCoinNumLabel, battleCoinNumLabel, scoreLabel,
         highScoreLabel, sectorLabel, timeLabel, bossHpLabel;
 
     FIELDS(player, pWeapon, DummyTarget, giftTimer, inventory, generateUniv, locks, menuCanvas, battleCanvas,

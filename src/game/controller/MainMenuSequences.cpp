@@ -1,0 +1,81 @@
+#include "economy/Inventory.h"
+#include "game/GameController.h"
+#include "game/controller/MainMenu.h"
+#include "results/DailyPlay.h"
+#include "results/InfoBoard.h"
+#include "services/SettingMenu.h"
+#include "story/CoverScreen.h"
+
+namespace outgrow {
+namespace {
+
+constexpr float secondsBeforeMemento = 2;
+
+/// Every fourth memento, from the second on, also shows what they all add up to.
+bool ShouldShowTotalPerk()
+{
+    return GameController::foundMementosNum % 4 == 2 && !DailyPlay::IsCompetition();
+}
+
+Routine MementoScreenVisit()
+{
+    co_await Until([] { return GameController::gameState == GAME_STATE::Inventory; });
+    co_await Until([] { return GameController::gameState == GAME_STATE::MainMenu; });
+    co_await Seconds(GameController::FadeTime());
+}
+
+} // namespace
+
+void MainMenu::SetMainMenuDisabled()
+{
+    Instance->Run(DisableMainMenu());
+}
+
+Routine MainMenu::DisableMainMenu()
+{
+    shouldDisableMainMenu = true;
+    while (shouldDisableMainMenu && gameState == GAME_STATE::MainMenu) {
+        mainMenuPanel->SetInteractable(false);
+        co_await NextFrame();
+    }
+    shouldDisableMainMenu = false;
+}
+
+/// The menu stays locked until a panel has taken its place.
+Routine MainMenu::DisableMainMenu_Auto()
+{
+    SetMainMenuDisabled();
+    DrawMainMenuPanel(false, false);
+    InfoBoard::Instance->mode = InfoBoard::MODE::None;
+    co_await While([] { return CoverScreen::Instance->IsShowing(); });
+}
+
+Routine MainMenu::ShowGameInstructionFromMainMenu()
+{
+    co_await DisableMainMenu_Auto();
+    co_await RealSeconds(FadeTime());
+    GameController::EnableSettingMenuPanel(FADE::inTarget);
+    co_await RealSeconds(2 * FadeTime());
+    if (gameState == GAME_STATE::SettingMenu)
+        SettingMenu::Instance->PressGuideButton();
+}
+
+Routine MainMenu::ShowGoalRewardMemento()
+{
+    co_await DisableMainMenu_Auto();
+    inventory->SetLatestMemento();
+    co_await RealSeconds(secondsBeforeMemento);
+    GameController::EnableInventoryPanel(FADE::inTarget);
+    if (ShouldShowTotalPerk())
+        Tweens::After(Instance, FadeTime() / 4, [] { inventory->PressTotalPerksButton(); }).OnRealTime();
+
+    if (GameController::ShouldRequestNotification()) {
+        co_await MementoScreenVisit();
+        GameController::RequestNotification();
+    } else if (GameController::ShouldRequestReview()) {
+        co_await MementoScreenVisit();
+        GameController::RequestReview();
+    }
+}
+
+} // namespace outgrow

@@ -1,0 +1,141 @@
+#include "game/controller/PanelSwitching.h"
+
+#include "audio/AudioManager.h"
+#include "battle/DemoBattle.h"
+#include "core/UtilityTool.h"
+#include "economy/Inventory.h"
+#include "economy/RareCoin.h"
+#include "game/GameCallbacks.h"
+#include "game/GameController.h"
+#include "text/LanguageManager.h"
+
+namespace outgrow {
+namespace {
+
+void SetTouchable(CanvasGroup& panel, bool isTouchable)
+{
+    panel.SetBlocksTaps(isTouchable);
+    panel.SetInteractable(isTouchable);
+}
+
+CanvasGroup& PanelBeneath(DialogType dialogueType)
+{
+    if (dialogueType == DialogType::Ask && FlowState::gameState == GAME_STATE::GenUniverse)
+        return *SceneLinks::generateUniverseMenuPanel;
+    switch (dialogueType) {
+    case DialogType::CoinConversion:
+    case DialogType::ViewAdForRareCoin: return *SceneLinks::coinShopPanel;
+    case DialogType::RentalFee: return *SceneLinks::shipSettingPanel;
+    default: return *SceneLinks::mainMenuPanel;
+    }
+}
+
+} // namespace
+
+void PanelSwitching::EnableInventoryPanel(FADE fd)
+{
+    EnablePanel(fd, GAME_STATE::Inventory, "se_discovery_1", inventoryPanel);
+}
+
+void PanelSwitching::EnableSettingMenuPanel(FADE fd)
+{
+    EnablePanel(fd, GAME_STATE::SettingMenu, "randomize_10", settingMenuPanel);
+    LanguageManager::Instance->EnableCnvsG(false);
+}
+
+void PanelSwitching::EnableGenerateUniverseMenuPanel(FADE fd)
+{
+    EnablePanel(fd, GAME_STATE::GenUniverse, "se_discovery_1", generateUniverseMenuPanel);
+}
+
+void PanelSwitching::EnableCoinShopPanel(FADE fd)
+{
+    EnablePanel(fd, GAME_STATE::CoinCenter, "randomize_10", coinShopPanel, WHEN_CROSSFADE_ENDS::AsItiS);
+}
+
+void PanelSwitching::EnableShipSettingPanel(FADE fd)
+{
+    EnablePanel(fd, GAME_STATE::ShipSetting, "randomize_10", shipSettingPanel);
+}
+
+void PanelSwitching::EnableModeSelector(FADE fd)
+{
+    EnablePanel(fd, GAME_STATE::ModeSelect, "randomize_10", modeSelectPanel);
+}
+
+void PanelSwitching::EnableDialoguePanel(FADE fd, DialogType dialogueType)
+{
+    Instance->Run(CrossFadePanel(PanelBeneath(dialogueType), dialoguePanel, fd));
+}
+
+void PanelSwitching::EnablePanel(FADE fd, GAME_STATE gState, std::string_view seName, Ref<CanvasGroup> panel,
+                                 WHEN_CROSSFADE_ENDS wce)
+{
+    RareCoin::SetCoinUI(RareCoin::CURRENCY::RareCoin);
+    if (fd == FADE::toBase) {
+        if (gState == GAME_STATE::CoinCenter)
+            GameCallbacks::ExecuteWhenExit_GameState_CoinCenter();
+        else if (gState == GAME_STATE::Inventory)
+            GameCallbacks::ExecuteWhenExit_GameState_Inventory();
+        gameState = GAME_STATE::MainMenu;
+    } else {
+        gameState = gState;
+        if (gState == GAME_STATE::Inventory)
+            GameCallbacks::ExecuteWhenEnter_GameState_Inventory();
+        AudioManager::PlaySE(seName);
+    }
+    Instance->Run(CrossFadePanel(mainMenuPanel, panel, fd, wce));
+    GameController::SelectAndPlayBGM(isBossMap);
+}
+
+Routine PanelSwitching::CrossFadePanel(Ref<CanvasGroup> basePanel, Ref<CanvasGroup> targetPanel, FADE fd,
+                                       WHEN_CROSSFADE_ENDS wce)
+{
+    const bool isOpening = fd == FADE::inTarget;
+    const bool togglesTarget = wce == WHEN_CROSSFADE_ENDS::ChangeTargetActiveself;
+    const Ref<CanvasGroup> appearing = isOpening ? targetPanel : basePanel;
+    const Ref<CanvasGroup> vanishing = isOpening ? basePanel : targetPanel;
+
+    ++runningCrossFades;
+    isCrossFadingPanels = true;
+    SetCanvas(true, gameState);
+    if (isOpening) {
+        inventory->Destroy3D_UI_IfExists();
+        if (togglesTarget)
+            targetPanel->Owner().SetActive(true);
+    }
+
+    const float duration = FadeTime();
+    for (const double end = Time::Now() + duration; Time::Now() < end;) {
+        const float remaining = static_cast<float>(end - Time::Now()) / duration;
+        SetTouchable(*appearing, false);
+        SetTouchable(*vanishing, false);
+        appearing->SetAlpha(1 - remaining);
+        vanishing->SetAlpha(remaining);
+        co_await NextFrame();
+    }
+
+    // The last of several overlapping fades has the last word, and may have to bring back what an earlier one put away.
+    UtilityTool::SetCanvasGroup(*appearing, true);
+    UtilityTool::SetCanvasGroup(*vanishing, false);
+    if (togglesTarget)
+        targetPanel->Owner().SetActive(isOpening);
+    SetCanvas(false, gameState);
+    if (!isOpening && gameState == GAME_STATE::MainMenu)
+        GameController::ShowRarityStars();
+    isCrossFadingPanels = --runningCrossFades > 0;
+}
+
+void PanelSwitching::SetCanvas(bool isBeforeCrossFade, GAME_STATE newState)
+{
+    if (DemoBattle::Instance->IsPlaying() && battleSubstate != BATTLE_SUBSTATE::Ending) {
+        menuCanvas->SetEnabled(false);
+        battleCanvas->SetEnabled(true);
+        return;
+    }
+    const bool coversMenu = newState == GAME_STATE::Battle || newState == GAME_STATE::CoinCenter;
+    menuCanvas->SetEnabled(isBeforeCrossFade || !coversMenu);
+    battleCanvas->SetEnabled(isBeforeCrossFade || newState != GAME_STATE::MainMenu);
+}
+
+} // namespace outgrow
