@@ -77,14 +77,28 @@ Color GetHueShited_BrightnessAssigned_BulletColor(int level, float adjustHue, fl
 /// Re-seeds the shared generator.
 Color GetRandomBlackVariation(int seed);
 
-// MATERIALS
+void ShiftGlowRendererHue(Renderer& renderer, float turns);
+void ReduceGlowRendererSaturation(Renderer& renderer);
+void SetGlowRendererSaturationZero(Renderer& renderer);
+void SetGlowTexColor(Renderer& renderer, Color color);
 
 // Interface and objects (UtilityObjects.cpp)
 
 /// A blinking label or icon shows its blink colour on the frames that are a multiple of this.
 constexpr int blinkInterval = 4;
 
-// INTERFACE
+/// Shows a group and opens it to taps, or shuts it and dims it to `lowLimAlpha`.
+void SetCanvasGroup(Ref<CanvasGroup> target, bool isActive, bool isTweening = false, float duration = 0,
+                    float lowLimAlpha = 0, bool isUnscaledTime = false);
+void SetButton(Ref<Button> target, bool isActive);
+void SetButtonVisible(bool isVisible, Ref<Button> target);
+/// For a caller that gives the button its own colour in every frame, just before.
+void BlinkTargetActiveButton(Ref<Button> target, Color blinkColor);
+void BlinkImage(Ref<Graphic> target, Color orgColor, Color blinkColor);
+/// From the canvas's centre.
+Vec2 WorldToCanvasPosition(const Canvas& canvas, const Camera& camera, Vec3 position);
+/// The dummy target's position when there is no rectangle.
+Vec3 GetCenterWorldPosFromUiRect(Ref<Rect> rect);
 
 void ResetTransformLocal(Object& object);
 void SetLayerRecursively(Object& object, Layer layer);
