@@ -35,8 +35,10 @@ void Scaling::SetStaticFields()
     enemyHPMultiplierPerSector_Univ = GrowthPerStep(Balance::HP_MULTIPLIER_PER_ZONE, unitsPerZone);
     sectorSizeUpByLevel_Univ = GrowthPerStep(metaSectorSizeUp_Univ, unitsPerZone);
     playerSizeUpByLevel_Univ = GrowthPerStep(metaSectorSizeUp_Univ, myPow_Unv[POW_TYPE::Size].neededLv);
-    playerShotDamageUpByLevel_Univ = GrowthPerStep(Balance::HP_MULTIPLIER_PER_ZONE, myPow_Unv[POW_TYPE::BPower].neededLv);
-    timeExtendByLevel_Univ = GrowthPerStep(Balance::METASECTOR_TIME_FLOW_ACCELATOR, myPow_Unv[POW_TYPE::TimeExtend].neededLv);
+    playerShotDamageUpByLevel_Univ =
+        GrowthPerStep(Balance::HP_MULTIPLIER_PER_ZONE, myPow_Unv[POW_TYPE::BPower].neededLv);
+    timeExtendByLevel_Univ =
+        GrowthPerStep(Balance::METASECTOR_TIME_FLOW_ACCELATOR, myPow_Unv[POW_TYPE::TimeExtend].neededLv);
     prevSecIndexForScoreMultiplier = -1;
 }
 
@@ -98,7 +100,8 @@ int Scaling::GetSecNumAffectedByBoss(int sector)
 
 double Scaling::GetHpMultiplier()
 {
-    return DoubleClampedPow(enemyHPMultiplierPerSector_Univ, SecNumAffectedByBoss()) * AntiSoulHpMultiplier(CurrentZoneIndex());
+    return DoubleClampedPow(enemyHPMultiplierPerSector_Univ, SecNumAffectedByBoss()) *
+           AntiSoulHpMultiplier(CurrentZoneIndex());
 }
 
 float Scaling::AntiSoulHpMultiplier(int zone)

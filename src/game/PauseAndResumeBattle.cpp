@@ -119,7 +119,9 @@ void PauseAndResumeBattle::ShowScreen(bool isShown, bool withAbort)
 void PauseAndResumeBattle::SetUiLeftRightToggleSwitch(bool isRight)
 {
     const float x = knobX * std::min(GameController::battleCanvas->Size().x / designWidth, 1.0f);
-    Tweens::MoveAnchoredX(uiLeftRightToggleSwitchImg->GetRect(), isRight ? x : -x, knobMoveFT * GameController::FadeTime()).OnRealTime();
+    Tweens::MoveAnchoredX(uiLeftRightToggleSwitchImg->GetRect(), isRight ? x : -x,
+                          knobMoveFT * GameController::FadeTime())
+        .OnRealTime();
     toggleSwitchLabel->SetText(isRight ? "R" : "L");
     PlayerController::Instance->SetFloatingUiWithPlayerPos(false);
 }

@@ -166,7 +166,9 @@ void PrepareBattle::DemonstratePlayerShip()
 {
     GameController::ScalePlayer();
     GameController::UpdateBattlePowerParams();
-    battleTimeLabel->SetText(GameController::GetPowUpDescText(POW_TYPE::TimeExtend, POW_DESC::Default, *battleTimeLabel) + GameController::TimeMultiplierText());
+    battleTimeLabel->SetText(
+        GameController::GetPowUpDescText(POW_TYPE::TimeExtend, POW_DESC::Default, *battleTimeLabel) +
+        GameController::TimeMultiplierText());
     for (const POW_TYPE type : allPowTypes) {
         Label& gain = *GameController::pUpObj[type].lvUp1buttonLabel;
         gain.SetText("+" + GameController::GetPowUpDescText(type, POW_DESC::Diff, gain));

@@ -11,8 +11,9 @@ class PartsMover;
 /// idles while the player shops. The second press launches. It also moves the ship between battles.
 class PrepareBattle : public Behaviour {
     COMPONENT(PrepareBattle, Behaviour, battleTimeLabel, titleName, titleLogo, beforeBattleTab, prepareBattleTab,
-              powUpTab, itemButtonTab, allPowButtonCnvsGrp, allPowIcons, allPowButtonFrame, modeChangeArrow, coinCenterButton, coinCenterImage, coinCenterFrame, coinCenterNotifier,
-              blankBuyItemButtons, pMover, prepareState)
+              powUpTab, itemButtonTab, allPowButtonCnvsGrp, allPowIcons, allPowButtonFrame, modeChangeArrow,
+              coinCenterButton, coinCenterImage, coinCenterFrame, coinCenterNotifier, blankBuyItemButtons, pMover,
+              prepareState)
 
     /// The tab that shows: the power-ups, or the boosters for the next battle.
     enum class PREPARE_STATE { None, PowUp, Coincenter };

@@ -43,7 +43,8 @@ std::string DurationText(TimeSpan time)
 
 std::string AdditionalMulitilpierText(float multiplier, std::string_view colorStr)
 {
-    return "\n" + UtilityTool::GetColorConvertedString(Note("[ " + NumberFormat::Fixed(multiplier, 2) + "x ]"), colorStr);
+    return "\n" +
+           UtilityTool::GetColorConvertedString(Note("[ " + NumberFormat::Fixed(multiplier, 2) + "x ]"), colorStr);
 }
 
 Routine IenumDrawVersionLabel(Ref<Object> target)
@@ -71,7 +72,8 @@ std::string Labels::ScoreText(double score)
 std::string Labels::FirstFlightString()
 {
     const bool isDemo = DemoBattle::Instance && DemoBattle::Instance->IsPlaying();
-    return fmt::format("<color=white>[{}]</color>", LanguageManager::Get(isDemo ? WORD_KEY::stry_DEMO_Title : WORD_KEY::main_FirstFlight));
+    return fmt::format("<color=white>[{}]</color>",
+                       LanguageManager::Get(isDemo ? WORD_KEY::stry_DEMO_Title : WORD_KEY::main_FirstFlight));
 }
 
 std::string Labels::HighscoreText()
@@ -143,7 +145,8 @@ void Labels::ResetBattleLabels()
 
 void Labels::DrawBattleLabels(float battleTimeLeft)
 {
-    const float shownTime = gameProgress.isDisplayingInternalTime ? battleTimeLeft / BattleFlow::TimeFlow() : battleTimeLeft;
+    const float shownTime =
+        gameProgress.isDisplayingInternalTime ? battleTimeLeft / BattleFlow::TimeFlow() : battleTimeLeft;
     timeLabel->SetText(TimeLabelText(battleTimeLeft, shownTime));
     timeLabel->SetColor(TimeLabelColor(battleTimeLeft));
     BattleManager::Instance->SetLast10SecText(shownTime);

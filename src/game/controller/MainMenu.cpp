@@ -44,19 +44,22 @@ std::string UniverseNumberText()
     if (!DailyPlay::IsCompetition())
         return "UNIVERSE " + number;
     const bool isCommon = DailyPlay::CurrentRunType() == DailyPlay::RunType::CommonFighter;
-    return UtilityTool::GetColorConvertedString("DAILY " + number, isCommon ? UtilityTool::strCommonBlue : UtilityTool::strLaunchRed);
+    return UtilityTool::GetColorConvertedString("DAILY " + number,
+                                                isCommon ? UtilityTool::strCommonBlue : UtilityTool::strLaunchRed);
 }
 
 bool IsAtSizeLimit()
 {
-    const double limit = sizeLimitInFirstZone * std::pow(std::sqrt(10.0), GameController::startMetaSectorIndexPlayerSelected);
+    const double limit =
+        sizeLimitInFirstZone * std::pow(std::sqrt(10.0), GameController::startMetaSectorIndexPlayerSelected);
     return GameController::GetPowValue(POW_TYPE::Size, POW_DESC::Default) > limit;
 }
 
 /// "12 m >> 13 m", or for the weapon only what comes next.
 std::string ValuesText(POW_TYPE type, const Label& label)
 {
-    const std::string next = UtilityTool::GetColorConvertedString(GameController::GetPowUpDescText(type, POW_DESC::Next, label), UtilityTool::strUILightGreen);
+    const std::string next = UtilityTool::GetColorConvertedString(
+        GameController::GetPowUpDescText(type, POW_DESC::Next, label), UtilityTool::strUILightGreen);
     if (type == POW_TYPE::WeaponG)
         return next;
     return fmt::format("{} {} {}", GameController::GetPowUpDescText(type, POW_DESC::Default, label),
@@ -73,7 +76,8 @@ bool MainMenu::CanControlMainMenu()
 
 bool MainMenu::IsUniverseOver()
 {
-    return IsUniverseCleared() || (DailyPlay::IsCompetition() && DailyPlay::Instance->HasTriedLeaderboardEntryForCurrentRun());
+    return IsUniverseCleared() ||
+           (DailyPlay::IsCompetition() && DailyPlay::Instance->HasTriedLeaderboardEntryForCurrentRun());
 }
 
 Color MainMenu::ButtonColor(POW_TYPE powType)
@@ -117,7 +121,8 @@ void MainMenu::UpdatePortalButton()
 
     constexpr float clearedShade = 0.625f;
     if (IsUniverseCleared()) {
-        genUnivButton->GetImage().SetColor(UtilityTool::SetHSVColor_SaturationBrightness(Color::red, clearedShade, clearedShade));
+        genUnivButton->GetImage().SetColor(
+            UtilityTool::SetHSVColor_SaturationBrightness(Color::red, clearedShade, clearedShade));
         UtilityTool::BlinkTargetActiveButton(*genUnivButton, UtilityTool::uiDarkCyan);
     } else {
         genUnivButton->GetImage().SetColor(UtilityTool::uiDarkCyan);
@@ -151,7 +156,8 @@ void MainMenu::UpdatePowerUpRow(POW_TYPE type)
     const bool canBuy = !IsUniverseCleared() && myPow_Unv[type].CanBuy();
     row.cnvsGrp->SetInteractable(canBuy);
     row.cnvsGrp->SetAlpha(canBuy ? 1 : unaffordableAlpha);
-    UtilityTool::SetCanvasGroup(*row.plus10Group, !IsUniverseCleared() && GameController::IsEnough10LvUp(type, Fund_Univ));
+    UtilityTool::SetCanvasGroup(*row.plus10Group,
+                                !IsUniverseCleared() && GameController::IsEnough10LvUp(type, Fund_Univ));
 }
 
 void MainMenu::UpdateDisplayingCoinNum()
@@ -188,7 +194,8 @@ void MainMenu::ShowRarityStars()
 
 void MainMenu::ApplyLanguage()
 {
-    constexpr PerPowerUp<WORD_KEY> nameKeys{{WORD_KEY::main_Size, WORD_KEY::main_Power, WORD_KEY::main_Weapon, WORD_KEY::main_Time}};
+    constexpr PerPowerUp<WORD_KEY> nameKeys{
+        {WORD_KEY::main_Size, WORD_KEY::main_Power, WORD_KEY::main_Weapon, WORD_KEY::main_Time}};
     for (const POW_TYPE type : allPowTypes)
         powNames[type] = LanguageManager::Get(nameKeys[type]);
 }
