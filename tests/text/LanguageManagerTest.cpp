@@ -13,11 +13,7 @@ using FORMAT_TYPE = FormatNumber::FORMAT_TYPE;
 
 class LanguageManagerTest : public EngineTest {
 protected:
-    void SetUp() override
-    {
-        Instantiate(*LoadTemplate("Prefabs/Managers/AudioManager"));
-        Instantiate(*LoadTemplate("Prefabs/Managers/LanguageManager"));
-    }
+    void SetUp() override { App().Launch("Scenes/Main"); }
 
     void TapControl(std::string_view name) { Tap(ScreenSurvey::FindControl(name).value().point); }
 
@@ -73,13 +69,13 @@ TEST_F(LanguageManagerTest, FitsLabelsFromTheirDesignSize)
 TEST_F(LanguageManagerTest, TheMenuChangesTheLanguage)
 {
     RunFrames(1);
-    EXPECT_THAT(ScreenSurvey::Controls(), testing::IsEmpty());
+    EXPECT_FALSE(LanguageManager::Instance->IsMenuOpen());
 
     LanguageManager::Instance->PressLanguageButton(true);
     RunFrames(2);
     TapControl("Japanese");
     RunFrames(10);
-    EXPECT_EQ(GameController::gameProgress.languageIndex, 8);
+    EXPECT_THAT(Preferences::GetString("gameProgress?"), testing::HasSubstr(R"("languageIndex":8)"));
     EXPECT_EQ(FormatNumber::currentType, FORMAT_TYPE::Japanese);
     EXPECT_EQ(Scene::Find("Japanese")->Require<Image>().GetColor(), Color::cyan);
     EXPECT_EQ(Scene::Find("English")->Require<Image>().GetColor(), Color::white);
