@@ -1,5 +1,7 @@
 #include "audio/AudioManager.h"
 
+#include "game/GameController.h"
+
 namespace outgrow {
 
 REGISTER_COMPONENT(AudioManager);
@@ -75,7 +77,7 @@ void AudioManager::SetMusicSliderValue(float value)
 {
     data.bgmSliderVolume = defaultSliderValue + value;
     UpdateBGM_VolumeFloat();
-    Preferences::SetString(SAVEKEY, ToJson(data));
+    Preferences::SetRecord(SAVEKEY, data);
 }
 
 float AudioManager::GetSliderValue(bool isMusic) const
@@ -97,10 +99,7 @@ void AudioManager::Load()
     const float master = Preferences::GetFloat(BGM_VOLUME_FLOAT_KEY, 1);
     bgmMasterVolumeFloat = std::isnan(master) ? 1 : std::clamp(master, 0.0f, 1.0f);
 
-    const auto stored = FromJson<SaveData>(Preferences::GetString(SAVEKEY, "{}"));
-    if (!stored)
-        Preferences::SetAside(SAVEKEY);
-    data = stored.value_or(SaveData{});
+    data = Preferences::GetRecord<SaveData>(SAVEKEY).value_or(SaveData{});
     data.bgmSliderVolume = std::clamp(data.bgmSliderVolume, defaultSliderValue, defaultSliderValue + 1);
     data.soundSliderVolume = std::clamp(data.soundSliderVolume, quietestSliderDB, DEFAULT_SE_MIXER_VolumeDB);
 }
@@ -110,7 +109,7 @@ void AudioManager::Save() const
     // The warm-up's silence is not the player's choice.
     if (seStatus != SE_STAT::WarmingUp)
         Preferences::SetInt(SE_STAT_KEY, seStatus == SE_STAT::On ? 1 : 0);
-    Preferences::SetString(SAVEKEY, ToJson(data));
+    Preferences::SetRecord(SAVEKEY, data);
 }
 
 void AudioManager::Initialize()
@@ -127,6 +126,8 @@ void AudioManager::Initialize()
 
 AudioManager::SE_STAT AudioManager::LoadOrGetMySeStatus() const
 {
+    if (GameController::isWarmingUpApp && !GameController::isJustAfterUniverseGen)
+        return SE_STAT::WarmingUp;
     return Preferences::GetInt(SE_STAT_KEY, 1) < 1 ? SE_STAT::Off : SE_STAT::On;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/Bgm.h"
 #include "game/controller/ControllerState.h"
 
 namespace outgrow {
@@ -9,11 +10,22 @@ class MusicChoice : public ControllerState {
 public:
     FIELDS(musicNameLabel)
 
-    // TODO(audio): choose and play the track.
-    static void SelectAndPlayBGM(bool /*isBoss*/) {}
+    /// Starts the track that suits the moment, and sets the game's tempo by it. It may re-seed the shared generator.
+    static void SelectAndPlayBGM(bool isBoss);
+
+    /// The track last chosen.
+    static inline const Bgm::Data* nowOnPlay = nullptr;
+    static inline Ref<Label> musicNameLabel;
 
 private:
-    static inline Ref<Label> musicNameLabel;
+    static const Bgm::Data& ChooseTrack(bool isBoss);
+    static int PRNG_GetIndexOfBGM(int arrayLength, bool isBoss);
+    static bool IsBattleMusicChanged();
+    static Routine DisplayRulerAndMusicData(float durationFT, const Bgm::Data* music, bool isBttlMusicChanged);
+
+    /// The track last credited.
+    static inline const Bgm::Data* previousPlay = nullptr;
+    static inline RoutineHandle coDispMudicData;
 };
 
 } // namespace outgrow
