@@ -12,7 +12,13 @@ using Game = GameController;
 
 class MusicChoiceTest : public EngineTest {
 protected:
-    MusicChoiceTest() { Instantiate(*LoadTemplate("Prefabs/Managers/AudioManager")); }
+    /// The real scene, with the controller held back from starting a battle of its own.
+    void SetUp() override
+    {
+        App().Launch("Scenes/Main");
+        Game::Instance->SetEnabled(false);
+        Game::Instance->StopRoutines();
+    }
 
     static const Bgm::Data* Choose(int universe, int zone, bool isBoss)
     {
@@ -48,6 +54,29 @@ TEST_F(MusicChoiceTest, PanelsAndAClearedUniverseHaveTheirOwnTracks)
     EXPECT_EQ(Choose(7, 0, false), &Bgm::genUniv);
     Game::gameState = Game::GAME_STATE::MainMenu;
     EXPECT_EQ(Choose(7, 0, false), &Bgm::inventoty);
+}
+
+TEST_F(MusicChoiceTest, OnlyANewBattleTrackIsCreditedAndTheLineFadesAway)
+{
+    const Label& credit = *Game::musicNameLabel;
+    const auto chooseInBattle = [](int zone, bool isBoss) {
+        Game::gameState = Game::GAME_STATE::Battle;
+        Choose(0, zone, isBoss);
+        Game::gameState = Game::GAME_STATE::MainMenu;
+    };
+    chooseInBattle(0, false);
+    EXPECT_EQ(credit.Text(), "♫ \"<i>Small Beginnings</i>\" by <i>Outgrow Sound Lab</i>  @140BPM");
+    RunSeconds(7.5f * Game::FadeTime());
+    EXPECT_NEAR(credit.Alpha(), 0.5, 0.05);
+    RunSeconds(2);
+    EXPECT_EQ(credit.Alpha(), 0);
+
+    chooseInBattle(5, false);
+    EXPECT_EQ(credit.Alpha(), 0) << "the same track";
+    chooseInBattle(7, true);
+    EXPECT_EQ(credit.Alpha(), 0) << "not a fifth zone";
+    chooseInBattle(10, true);
+    EXPECT_EQ(credit.Alpha(), 1);
 }
 
 } // namespace
