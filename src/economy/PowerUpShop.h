@@ -7,18 +7,52 @@ namespace outgrow {
 /// The controller's fund, and the power-up levels that it buys.
 class PowerUpShop : public ControllerState {
 public:
-    // TODO(economy): the fund's statistics and tween, the purchases and the texts. The rows' buttons are to be bound in
-    // Prefabs/Menu/PowerUpRows.
-    static void AddFund(double amount) { displayingFund = Fund_Univ += amount; }
-    static bool BuyPowLevel(int /*addingLv*/, POW_TYPE /*pType*/, bool /*isSingleButton*/) { return false; }
-    static void PowUpAll() {}
-    static bool CanPurchaseAnyPowupLevel() { return true; }
-    static void InitCanPurchaseAny() {}
-    static bool IsEnough10LvUp(POW_TYPE /*type*/, double /*fund*/) { return false; }
-    static double GetPowValue(POW_TYPE /*type*/, POW_DESC /*desc*/) { return 0; }
-    static std::string GetPowUpButtonText(POW_TYPE /*type*/) { return {}; }
-    static std::string GetPowUpDescText(POW_TYPE /*type*/, POW_DESC /*desc*/, const Label& /*label*/) { return {}; }
-    static std::string GetArrowSignsForPowUpDescription(POW_TYPE /*type*/) { return ">"; }
+    /// A negative amount pays.
+    static void AddFund(double amount);
+    /// Flies fund sprites between two places in the world, coloured for their share of `quantity`.
+    static void Vfx_UsingFund(double quantity, Vec3 from, Vec3 to, bool isRandomNum);
+
+    /// Buys as many of the levels as the fund covers. False when that is none.
+    static bool BuyPowLevel(int addingLv, POW_TYPE pType, bool isSingleButton);
+    static void SizeUpPlayer(int addingLv) { BuyPowLevel(addingLv, POW_TYPE::Size, true); }
+    static void PowerUpBullet(int addingLv) { BuyPowLevel(addingLv, POW_TYPE::BPower, true); }
+    static void UpGradeWeapon(int addingLv) { BuyPowLevel(addingLv, POW_TYPE::WeaponG, true); }
+    static void TimeExtend(int addingLv) { BuyPowLevel(addingLv, POW_TYPE::TimeExtend, true); }
+    /// Spreads the fund over the available power-ups, a level at a time.
+    static void PowUpAll();
+    /// The tutorial has introduced it.
+    static bool IsPowAvailable(POW_TYPE type);
+    static bool CanPurchaseAnyPowupLevel();
+    /// This weapon grade brings the bomb.
+    static bool IsBombPurchased(int lv);
+
+    /// For the demo battle: a zone's worth of levels, and back to none.
+    static void PowToNextMetaSector();
+    static void ResetLevel_Univ();
+
+    // The rows' texts (PowerUpTexts.cpp)
+
+    /// Metres, kilojoules or seconds; -1 for the weapon grade, which has no figure.
+    static double GetDisplayingPowerValue(POW_TYPE type, int lv);
+    static double GetPowValue(POW_TYPE type, POW_DESC desc);
+    /// That value with its unit, sized for `label`.
+    static std::string GetPowUpDescText(POW_TYPE type, POW_DESC desc, const Label& label);
+    static std::string ShotPowText(double kilojoules, const Label& label);
+    static std::string GetNextWeaponNameFrom(int weaponGradeLv);
+    /// The bought levels, and those of the perk.
+    static std::string GetPowUpButtonText(POW_TYPE type);
+    /// One to five signs: more where a level is worth more than usual.
+    static std::string GetArrowSignsForPowUpDescription(POW_TYPE type);
+    /// When it is, also writes the price on the button.
+    static bool IsEnough10LvUp(POW_TYPE type, double fund);
+
+private:
+    /// The weapon grades that it takes to come round to the main gun again.
+    static constexpr int weaponGradeCycle = 6;
+
+    static void TakeBoughtLevelsIntoBattle();
+
+    static inline Tween fundTw;
 };
 
 } // namespace outgrow

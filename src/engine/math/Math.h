@@ -75,6 +75,12 @@ constexpr int Wrap(int64_t value)
     return static_cast<int>(static_cast<uint32_t>(value));
 }
 
+/// A sum that stops at the ends of the range, for counters that must never wrap round.
+constexpr int SaturatedSum(int value, int64_t change)
+{
+    return ToInt(static_cast<double>(value) + static_cast<double>(change));
+}
+
 /// Unlike std::clamp, takes a reversed range: the minimum is tested first.
 template <class T>
 constexpr T Clamp(T value, std::type_identity_t<T> min, std::type_identity_t<T> max)
