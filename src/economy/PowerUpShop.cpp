@@ -3,7 +3,7 @@
 #include "audio/AudioManager.h"
 #include "battle/CoinVfx.h"
 #include "battle/DemoBattle.h"
-#include "battle/VfxCube.h"
+#include "core/components/VfxCube.h"
 #include "game/GameController.h"
 #include "player/PlayerWeapon.h"
 

@@ -1,0 +1,7 @@
+#include "economy/UpgradeItem.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(UpgradeItem);
+
+} // namespace outgrow

@@ -1,0 +1,7 @@
+#include "player/FriendWeapons.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(FriendWeapons);
+
+} // namespace outgrow

@@ -1,0 +1,7 @@
+#include "services/CloudManager.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(CloudManager);
+
+} // namespace outgrow

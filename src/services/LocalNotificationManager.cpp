@@ -1,0 +1,7 @@
+#include "services/LocalNotificationManager.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(LocalNotificationManager);
+
+} // namespace outgrow

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "economy/CoinShopMenu.h"
+
+namespace outgrow {
+
+/// Reports a few events of play.
+class QelAnalytic {
+public:
+    // TODO(services): a stand-in, with only what the economy and the dialog call.
+static void CoinShop(CoinShopMenu::CATEGORY /*category*/, const std::string& /*itemName*/, int /*price*/) {}
+};
+
+} // namespace outgrow

@@ -1,0 +1,7 @@
+#include "universe/BookMarkUniverse.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(BookMarkUniverse);
+
+} // namespace outgrow
