@@ -10,7 +10,7 @@ NAMED_ENUM(MementoKind, CANDY, CLOCK, DICE, DNA, FACE, FLOWER, FRUIT, HEART, MEA
 
 /// One shape that a memento can have.
 struct MementoBody {
-    std::string model;
+    ModelRef model;
     MementoKind bodyType = MementoKind::CANDY;
     Creator::NAME cNameEnum = Creator::NAME::unknown;
 

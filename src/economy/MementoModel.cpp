@@ -67,7 +67,7 @@ Memento MementoModel::GenerateMementoFrom(const MementoSeed& mSeed)
     memento.myCreator = Creator::nameDic.at(shape.cNameEnum);
     memento.body = Instantiate(*list.bodyTemplate);
     memento.body->SetPosition(GameController::objDispWorldPos);
-    memento.body->Require<ModelRenderer>().SetModel(shape.model);
+    memento.body->Require<ModelRenderer>().model = shape.model;
     ShiftMementoBodyShaderColor(memento);
     return memento;
 }

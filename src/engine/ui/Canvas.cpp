@@ -28,6 +28,7 @@ bool Enter(Object& object, Canvas::Skip skip, Placement& placement)
     if (const Canvas* canvas = object.Get<Canvas>(); !object.IsActive() || (canvas && !canvas->IsLive()))
         return false;
     if (const CanvasGroup* group = object.Get<CanvasGroup>(); group && group->IsLive()) {
+        placement.groupAlpha *= group->Alpha();
         placement.tint.a *= group->Alpha();
         placement.takesTaps &= group->BlocksTaps();
     }
@@ -36,7 +37,8 @@ bool Enter(Object& object, Canvas::Skip skip, Placement& placement)
 
     Layout::Settle(object);
     if (const Control* control = object.Get<Control>(); control && skip == Canvas::Skip::Invisible) {
-        placement.tint = placement.tint * control->Tint();
+        // A control within a locked one works all the same, and so is not dimmed with it.
+        placement.tint = control->Tint() * Color::white.WithAlpha(placement.groupAlpha);
         if (control->IsPressed() && object.Get<Button>())
             ShrinkAboutCenter(object, placement);
     }

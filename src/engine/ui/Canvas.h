@@ -16,7 +16,9 @@ struct Placement {
     Mat4 toPixels{1};
     /// In pixels: what the screen and the masks leave visible.
     Box clip;
+    /// That of the nearest control, faded by the groups.
     Color tint = Color::white;
+    float groupAlpha = 1;
     bool takesTaps = true;
 
     Vec2 ToPixels(Vec2 local) const { return Vec2(toPixels * Vec4(local, 0, 1)); }
