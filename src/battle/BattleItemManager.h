@@ -15,6 +15,7 @@ class BattleItemManager : public Behaviour {
     static float GoldFingerRatio() { return 1; }
     void OnStartBattle() {}
     static Color GetSkillColor(ItemType) { return Color::white; }
+    void Initialize_CalledFromGiftTimerStart() {}
 };
 
 } // namespace outgrow

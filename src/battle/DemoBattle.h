@@ -15,6 +15,8 @@ class DemoBattle : public Behaviour {
     static constexpr int difficultyInt = 4;
     bool IsPlaying() const { return false; }
     void Play(bool /*isActive*/) {}
+    static constexpr int shotPowLevel = 3;
+    static constexpr float demoMangenetPow = 4;
 };
 
 } // namespace outgrow

@@ -14,7 +14,7 @@ class CoinShopMenu : public Behaviour {
     static inline Ref<CoinShopMenu> Instance;
     void Awake() override { Instance = this; }
 
-    // TODO(economy): a stand-in, with only what the game flow calls.
+    // TODO(shop): a stand-in, with only what the game flow calls.
     using ITEM = ShopItem;
     enum class CATEGORY { Cnvrsn, Achv, Soul };
     enum class CND_TYPE {};
@@ -66,6 +66,10 @@ class CoinShopMenu : public Behaviour {
     void PressSoulChamber() {}
     void OnExit_GameState_CoinCenter() {}
     void OnExitUniverse() {}
+    static std::string DescriptionText(ITEM /*itemType*/) { return {}; }
+    static std::string ItemFlavorText(ITEM /*itemType*/) { return {}; }
+    void Purchase(ITEM /*item*/) {}
+    void SetVisible(bool /*isVisible*/) {}
 };
 
 } // namespace outgrow

@@ -11,7 +11,7 @@ class IdleEnemy : public Behaviour {
     static inline Ref<IdleEnemy> Instance;
     void Awake() override { Instance = this; }
 
-    // TODO(economy): a stand-in, with only what the game flow calls.
+    // TODO(shop): a stand-in, with only what the game flow calls.
     void SetTarget(bool /*isActive*/) {}
 };
 

@@ -1,23 +1,18 @@
 #pragma once
 
-#include "economy/Perks.h"
-#include "economy/Rarity.h"
+#include "economy/MementoModel.h"
+#include "economy/PerkModel.h"
 #include "game/GameStates.h"
 
 namespace outgrow {
 
 /// The memento screen.
-class Inventory : public Behaviour {
+class Inventory : public Behaviour, public MementoModel, public PerkModel {
     COMPONENT(Inventory, Behaviour)
 
-    // TODO(economy): a stand-in, with only what the game flow calls.
-    using RARITY = Rarity;
-    using PERK_TYPE = PerkType;
-
+    // TODO(mementos): a stand-in, with only what the game flow calls.
     std::vector<Ref<Object>> rarityStars;
 
-    static float CalculatePerkValue(PerkType pt, int /*value*/) { return pt == PerkType::MltplyBossDuration ? 1 : 0; }
-    static std::vector<PerkData> PRNG_GetPerksInSeed(int /*seed*/, int /*goalMtscIndex*/) { return {}; }
     void Generate3D_UI() {}
     void Destroy3D_UI_IfExists() {}
     void SetRarityStarsInOrder(Rarity /*rarity*/, GAME_STATE /*state*/) {}

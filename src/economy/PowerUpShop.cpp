@@ -74,7 +74,7 @@ bool PowerUpShop::BuyPowLevel(int addingLv, POW_TYPE pType, bool isSingleButton)
         const double price = power.GetPrice();
         AddFund(-price);
         ++power.level;
-        Vfx_UsingFund(price, fundDisplayerWorldPos, pUpObj[pType].powIconImage->GetRect().WorldCenter(), true);
+        Vfx_UsingFund(price, FundDisplayerWorldPos(), pUpObj[pType].powIconImage->GetRect().WorldCenter(), true);
         if (pType == POW_TYPE::WeaponG && IsBombPurchased(power.level))
             pWeapon->ReleaseBomb();
     }

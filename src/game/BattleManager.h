@@ -23,6 +23,7 @@ class BattleManager : public Behaviour {
     void OnExit_GameState_Battle() {}
     void OnUniverseCleared() {}
     void OnExitUniverse() {}
+    bool IsInBattleNow() const { return false; }
 };
 
 } // namespace outgrow

@@ -28,6 +28,7 @@ class BattleResult : public Behaviour {
     Routine AskContinue() { co_return; }
     Routine Result() { co_return; }
     void OnExitBattle() {}
+    bool IsPlaying() const { return false; }
 };
 
 } // namespace outgrow

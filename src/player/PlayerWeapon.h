@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Engine.h"
+#include "player/SubweaponType.h"
 
 namespace outgrow {
 
@@ -10,6 +11,8 @@ class PlayerWeapon : public Behaviour {
 
     // TODO(player): a stand-in, with only what the game flow calls.
     static void PRNG_SetSubWeapon_Univ(int /*universeNumber*/) {}
+    static inline std::array<SubweaponType, 5> mySubWeaponTypes_Univ{};
+    void ReleaseBomb() {}
 };
 
 } // namespace outgrow

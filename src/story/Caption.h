@@ -19,6 +19,11 @@ class Caption : public Behaviour {
     bool IsDisplaying() const { return false; }
 
     std::string message;
+    void Pause(const std::string& mssg) { Display(mssg); }
+    void AddSystemMesssage(const std::string& /*mssg*/) {}
+    void Align_Oneshot(TextAnchor /*textAnchor*/) {}
+    void SetOkButton(bool /*isActive*/) {}
+    int CurrentFontSize() const { return 25; }
 };
 
 } // namespace outgrow

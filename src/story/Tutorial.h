@@ -16,6 +16,7 @@ class Tutorial : public Behaviour {
 
     void UpdateBattleTutorialData() {}
     void ShowAtBattleStart() {}
+    void AboutBookMark() {}
 };
 
 } // namespace outgrow

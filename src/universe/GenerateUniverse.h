@@ -10,6 +10,7 @@ class GenerateUniverse : public Behaviour {
 
     // TODO(universe): a stand-in, with only what the game flow calls.
     void AddLatestMementoSeedToCarryingData() {}
+    void ConfirmToLeaveUniverse(bool /*isYes*/) {}
 };
 
 } // namespace outgrow

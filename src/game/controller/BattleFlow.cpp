@@ -117,7 +117,6 @@ void BattleFlow::SetUp_Battle(bool isAwake)
     GameController::prevSecNum = sectorIndex - 1;
     GameController::isFirstScaleChangeInThisBattle = true;
     GameController::InitializeCoinCombos();
-    GameController::InitCanPurchaseAny();
     displayingFund = Fund_Univ;
     GameController::ResetBattleLabels();
 }
