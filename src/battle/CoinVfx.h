@@ -8,9 +8,9 @@ namespace outgrow {
 class CoinVfx {
 public:
     // TODO(drops): a stand-in, with only what the economy and the dialog call.
-enum class COIN { Fund = 1 };
+    enum class COIN { Fund = 1 };
 
-static void Show(COIN /*kind*/, int /*n*/, Vec3 /*start*/, Vec3 /*end*/) {}
+    static void Show(COIN /*kind*/, int /*n*/, Vec3 /*start*/, Vec3 /*end*/) {}
 };
 
 } // namespace outgrow

@@ -61,46 +61,29 @@ float PerkModel::CalculatePerkValue(PerkType pt, int value)
 {
     const float percent = static_cast<float>(value) / 100;
     switch (pt) {
-    case PerkType::AddSizeLv:
-        return LevelsBeyond(6, value);
-    case PerkType::AddShotDamageLv:
-        return LevelsBeyond(8, value);
-    case PerkType::AddWeaponGradeLv:
-        return LevelsBeyond(10, value);
-    case PerkType::AddTimeLv:
-        return LevelsBeyond(4, value);
-    case PerkType::CriticalRate:
-        return GetRateTypeValue(value) + 0.02f;
-    case PerkType::MltplyCriticalDmg:
-        return percent + 3;
-    case PerkType::MltplyRammingDmg:
-        return percent + 1;
+    case PerkType::AddSizeLv: return LevelsBeyond(6, value);
+    case PerkType::AddShotDamageLv: return LevelsBeyond(8, value);
+    case PerkType::AddWeaponGradeLv: return LevelsBeyond(10, value);
+    case PerkType::AddTimeLv: return LevelsBeyond(4, value);
+    case PerkType::CriticalRate: return GetRateTypeValue(value) + 0.02f;
+    case PerkType::MltplyCriticalDmg: return percent + 3;
+    case PerkType::MltplyRammingDmg: return percent + 1;
     case PerkType::AddBoltMax:
-    case PerkType::AddBattleTime:
-        return GetAbout5When1000(value) * 8;
-    case PerkType::AddBoltMin:
-        return GetAbout5When1000(value);
+    case PerkType::AddBattleTime: return GetAbout5When1000(value) * 8;
+    case PerkType::AddBoltMin: return GetAbout5When1000(value);
     case PerkType::MltplyBossDuration:
         return GetAbout5When1000(value) + 1 + static_cast<float>(GameController::GetDifficultyAdjustByRarity());
-    case PerkType::ReduceBossInterval:
-        return GetAbout7When1000(value);
-    case PerkType::CarryOverPower:
-        return GetAbout27When1000(value) * 0.75f;
-    case PerkType::ItemAppearingRate:
-        return GetRateTypeValue(value) * 0.8f + 0.25f;
-    case PerkType::MltplyBattleGain:
-        return BattleGain(percent);
-    case PerkType::AddBonusCoinBoxRate:
-        return GetRateTypeValue(value) * 0.25f;
-    case PerkType::MltplyBonusGain:
-        return GetRateTypeValue(value) * 1.5f + 1;
+    case PerkType::ReduceBossInterval: return GetAbout7When1000(value);
+    case PerkType::CarryOverPower: return GetAbout27When1000(value) * 0.75f;
+    case PerkType::ItemAppearingRate: return GetRateTypeValue(value) * 0.8f + 0.25f;
+    case PerkType::MltplyBattleGain: return BattleGain(percent);
+    case PerkType::AddBonusCoinBoxRate: return GetRateTypeValue(value) * 0.25f;
+    case PerkType::MltplyBonusGain: return GetRateTypeValue(value) * 1.5f + 1;
     case PerkType::MagnetPower:
         return DemoBattle::Instance->IsPlaying() ? DemoBattle::Instance->demoMangenetPow
                                                  : GetAbout27When1000(value) * 0.1f + 1;
-    case PerkType::PortalPower:
-        return GetAbout27When1000(value);
-    default:
-        return 0;
+    case PerkType::PortalPower: return GetAbout27When1000(value);
+    default: return 0;
     }
 }
 

@@ -79,18 +79,12 @@ std::string RoundedDownText(float value)
 std::string TotalText(Unit unit, float value)
 {
     switch (unit) {
-    case Unit::Levels:
-        return "+" + RoundedDownText(value);
-    case Unit::Seconds:
-        return "+" + NumberFormat::Fixed(value, 2);
-    case Unit::Divisor:
-        return "/" + NumberFormat::Fixed(value, 2);
-    case Unit::Chance:
-        return RoundedDownText(value * 100) + "%";
-    case Unit::Multiplier:
-        return "+" + RoundedDownText((value - 1) * 100) + "%";
-    default:
-        return RoundedDownText(value);
+    case Unit::Levels: return "+" + RoundedDownText(value);
+    case Unit::Seconds: return "+" + NumberFormat::Fixed(value, 2);
+    case Unit::Divisor: return "/" + NumberFormat::Fixed(value, 2);
+    case Unit::Chance: return RoundedDownText(value * 100) + "%";
+    case Unit::Multiplier: return "+" + RoundedDownText((value - 1) * 100) + "%";
+    default: return RoundedDownText(value);
     }
 }
 
@@ -106,10 +100,10 @@ std::string Squares(int count, const std::string& color)
 
 const std::array<PerkType, perkTypeCount> PerkModel::perkTextingOrder = [] {
     using enum PerkType;
-    return std::array{PortalPower,        AddSizeLv,          AddShotDamageLv,   AddWeaponGradeLv, AddTimeLv,
-                      CarryOverPower,     CriticalRate,       MltplyCriticalDmg, MltplyRammingDmg, AddBoltMin,
-                      AddBoltMax,         AddBattleTime,      MltplyBossDuration, ReduceBossInterval,
-                      ItemAppearingRate,  MltplyBattleGain,   AddBonusCoinBoxRate, MltplyBonusGain, MagnetPower};
+    return std::array{PortalPower,      AddSizeLv,           AddShotDamageLv,    AddWeaponGradeLv,   AddTimeLv,
+                      CarryOverPower,   CriticalRate,        MltplyCriticalDmg,  MltplyRammingDmg,   AddBoltMin,
+                      AddBoltMax,       AddBattleTime,       MltplyBossDuration, ReduceBossInterval, ItemAppearingRate,
+                      MltplyBattleGain, AddBonusCoinBoxRate, MltplyBonusGain,    MagnetPower};
 }();
 
 std::string PerkModel::GetPerkName(PerkType pt)

@@ -32,14 +32,10 @@ void PlayPurchaseEcho(float pitch)
 int LevelsForDemo(POW_TYPE type, int neededLv)
 {
     switch (type) {
-    case POW_TYPE::BPower:
-        return DemoBattle::Instance->shotPowLevel;
-    case POW_TYPE::WeaponG:
-        return 0;
-    case POW_TYPE::TimeExtend:
-        return neededLv + demoExtraTimeLevels;
-    default:
-        return neededLv;
+    case POW_TYPE::BPower: return DemoBattle::Instance->shotPowLevel;
+    case POW_TYPE::WeaponG: return 0;
+    case POW_TYPE::TimeExtend: return neededLv + demoExtraTimeLevels;
+    default: return neededLv;
     }
 }
 
@@ -108,14 +104,10 @@ void PowerUpShop::PowUpAll()
 bool PowerUpShop::IsPowAvailable(POW_TYPE type)
 {
     switch (type) {
-    case POW_TYPE::Size:
-        return gameProgress.tutorial > TutorialProgress::LvUpped1;
-    case POW_TYPE::BPower:
-        return gameProgress.tutorial > TutorialProgress::LvUpped0;
-    case POW_TYPE::WeaponG:
-        return gameProgress.tutorial > TutorialProgress::GetBonus2_0;
-    default:
-        return true;
+    case POW_TYPE::Size: return gameProgress.tutorial > TutorialProgress::LvUpped1;
+    case POW_TYPE::BPower: return gameProgress.tutorial > TutorialProgress::LvUpped0;
+    case POW_TYPE::WeaponG: return gameProgress.tutorial > TutorialProgress::GetBonus2_0;
+    default: return true;
     }
 }
 

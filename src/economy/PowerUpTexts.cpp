@@ -37,12 +37,9 @@ double PowerUpShop::GetDisplayingPowerValue(POW_TYPE type, int lv)
     case POW_TYPE::Size:
         return Scaling::DoubleClampedPow(Scaling::playerSizeUpByLevel_Univ, lv) /
                univProgress.sectorScaleMagAdjuster_Univ;
-    case POW_TYPE::BPower:
-        return Scaling::DoubleClampedPow(Scaling::playerShotDamageUpByLevel_Univ, lv);
-    case POW_TYPE::TimeExtend:
-        return BattleFlow::GetBattleDurationInSeconds(lv);
-    default:
-        return -1;
+    case POW_TYPE::BPower: return Scaling::DoubleClampedPow(Scaling::playerShotDamageUpByLevel_Univ, lv);
+    case POW_TYPE::TimeExtend: return BattleFlow::GetBattleDurationInSeconds(lv);
+    default: return -1;
     }
 }
 
@@ -60,10 +57,8 @@ std::string PowerUpShop::GetPowUpDescText(POW_TYPE type, POW_DESC desc, const La
 {
     const double value = GetPowValue(type, desc);
     switch (type) {
-    case POW_TYPE::Size:
-        return LengthText(value, label);
-    case POW_TYPE::BPower:
-        return ShotPowText(value, label);
+    case POW_TYPE::Size: return LengthText(value, label);
+    case POW_TYPE::BPower: return ShotPowText(value, label);
     case POW_TYPE::WeaponG:
         return desc == POW_DESC::Default ? "" : "[" + GetNextWeaponNameFrom(Scaling::PerkedLevel(type)) + "]";
     default:

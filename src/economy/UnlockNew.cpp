@@ -35,20 +35,13 @@ bool UnlockNew::IsCondition(CONDITION condition)
 {
     const float portalLevel = GameController::GetPerkValue(PerkType::PortalPower);
     switch (condition) {
-    case CONDITION::FoundFirstMemento:
-        return GameController::foundMementosNum > 0;
-    case CONDITION::PortalPowerPremium:
-        return portalLevel >= premiumPortalPowerBorder;
-    case CONDITION::PortalPowerUltra:
-        return portalLevel >= ultraPortalPowerBorder;
-    case CONDITION::GetFirstGiftAdItem:
-        return GameController::stats.giftAdItemNum > 0;
-    case CONDITION::InventoryUnlocked:
-        return GameController::lockStatusLists.isOpened.at(0);
-    case CONDITION::ChestSlotPremium:
-        return portalLevel >= premiumChestBorder;
-    case CONDITION::ChestSlotUltra:
-        return portalLevel >= ultraChestBorder;
+    case CONDITION::FoundFirstMemento: return GameController::foundMementosNum > 0;
+    case CONDITION::PortalPowerPremium: return portalLevel >= premiumPortalPowerBorder;
+    case CONDITION::PortalPowerUltra: return portalLevel >= ultraPortalPowerBorder;
+    case CONDITION::GetFirstGiftAdItem: return GameController::stats.giftAdItemNum > 0;
+    case CONDITION::InventoryUnlocked: return GameController::lockStatusLists.isOpened.at(0);
+    case CONDITION::ChestSlotPremium: return portalLevel >= premiumChestBorder;
+    case CONDITION::ChestSlotUltra: return portalLevel >= ultraChestBorder;
     }
     return false;
 }

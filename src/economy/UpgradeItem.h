@@ -13,11 +13,11 @@ class UpgradeItem : public Behaviour {
     void Awake() override { Instance = this; }
 
     // TODO(shop): a stand-in, with only what the economy and the dialog call.
-int ItemLevel(ShopItem /*target*/) const { return 0; }
-int ItemLevelPrice(ShopItem /*target*/) const { return 0; }
-std::string ItemLvInfoString(ShopItem /*target*/) const { return {}; }
-std::string ItemNextLevelEffectString(ShopItem /*target*/, const std::string& /*priceString*/) const { return {}; }
-void PurchaseItemLevel(ShopItem /*target*/) {}
+    int ItemLevel(ShopItem /*target*/) const { return 0; }
+    int ItemLevelPrice(ShopItem /*target*/) const { return 0; }
+    std::string ItemLvInfoString(ShopItem /*target*/) const { return {}; }
+    std::string ItemNextLevelEffectString(ShopItem /*target*/, const std::string& /*priceString*/) const { return {}; }
+    void PurchaseItemLevel(ShopItem /*target*/) {}
 };
 
 } // namespace outgrow

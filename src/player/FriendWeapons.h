@@ -9,7 +9,7 @@ class FriendWeapons : public Behaviour {
     COMPONENT(FriendWeapons, Behaviour)
 
     // TODO(allies): a stand-in, with only what the economy and the dialog call.
-void SetInitLocalRotation(Quat /*rotation*/) {}
+    void SetInitLocalRotation(Quat /*rotation*/) {}
 };
 
 } // namespace outgrow

@@ -12,10 +12,10 @@ class CloudManager : public Behaviour {
     void Awake() override { Instance = this; }
 
     // TODO(services): a stand-in, with only what the economy and the dialog call.
-DateTime openedSavedGame_commitDate;
+    DateTime openedSavedGame_commitDate;
 
-void SaveToCloud() {}
-void LoadSavedGameData() {}
+    void SaveToCloud() {}
+    void LoadSavedGameData() {}
 };
 
 } // namespace outgrow

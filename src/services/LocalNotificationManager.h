@@ -12,7 +12,7 @@ class LocalNotificationManager : public Behaviour {
     void Awake() override { Instance = this; }
 
     // TODO(services): a stand-in, with only what the economy and the dialog call.
-void AskForPermission() {}
+    void AskForPermission() {}
 };
 
 } // namespace outgrow

@@ -8,7 +8,7 @@ namespace outgrow {
 class QelAnalytic {
 public:
     // TODO(services): a stand-in, with only what the economy and the dialog call.
-static void CoinShop(CoinShopMenu::CATEGORY /*category*/, const std::string& /*itemName*/, int /*price*/) {}
+    static void CoinShop(CoinShopMenu::CATEGORY /*category*/, const std::string& /*itemName*/, int /*price*/) {}
 };
 
 } // namespace outgrow

@@ -8,7 +8,7 @@ namespace outgrow {
 class ReviewManager {
 public:
     // TODO(services): a stand-in, with only what the economy and the dialog call.
-static void RequestReview() {}
+    static void RequestReview() {}
 };
 
 } // namespace outgrow

@@ -8,7 +8,7 @@ namespace outgrow {
 class SendData {
 public:
     // TODO(services): a stand-in, with only what the economy and the dialog call.
-static void ReceiveBody(const std::string& /*dataName*/, const std::string& /*body*/) {}
+    static void ReceiveBody(const std::string& /*dataName*/, const std::string& /*body*/) {}
 };
 
 } // namespace outgrow

@@ -29,14 +29,36 @@ struct Wording {
 
 /// All but the questions about backups, which are put together from several texts.
 constexpr Wording wordings[] = {
-    {QUESTION::Enjoy0, Picture::Default, WORD_KEY::dg_ask_review0enjoying, {}, WORD_KEY::dg_yesYes, WORD_KEY::dg_ask_notReally},
-    {QUESTION::Rate1, Picture::Default, WORD_KEY::dg_ask_review1rating, {}, WORD_KEY::dg_ask_OkSure, WORD_KEY::dg_ask_NoThanks},
-    {QUESTION::FeedBack2, Picture::Default, WORD_KEY::dg_ask_review2confirmFeedback, {}, WORD_KEY::dg_ask_OkSure, WORD_KEY::dg_ask_NoThanks},
-    {QUESTION::Notification, Picture::Default, WORD_KEY::dg_ask_notification, {}, WORD_KEY::dg_YES, WORD_KEY::dg_ask_NoThanks},
+    {QUESTION::Enjoy0,
+     Picture::Default,
+     WORD_KEY::dg_ask_review0enjoying,
+     {},
+     WORD_KEY::dg_yesYes,
+     WORD_KEY::dg_ask_notReally},
+    {QUESTION::Rate1,
+     Picture::Default,
+     WORD_KEY::dg_ask_review1rating,
+     {},
+     WORD_KEY::dg_ask_OkSure,
+     WORD_KEY::dg_ask_NoThanks},
+    {QUESTION::FeedBack2,
+     Picture::Default,
+     WORD_KEY::dg_ask_review2confirmFeedback,
+     {},
+     WORD_KEY::dg_ask_OkSure,
+     WORD_KEY::dg_ask_NoThanks},
+    {QUESTION::Notification,
+     Picture::Default,
+     WORD_KEY::dg_ask_notification,
+     {},
+     WORD_KEY::dg_YES,
+     WORD_KEY::dg_ask_NoThanks},
     {QUESTION::BookMark_AddFirsttime, Picture::Bookmark, WORD_KEY::dg_ask_bookmark_add_0},
-    {QUESTION::BookMark_AddOverwrite, Picture::Bookmark, WORD_KEY::dg_ask_bookmark_add_1, WORD_KEY::dg_ask_bookmark_overwrite},
+    {QUESTION::BookMark_AddOverwrite, Picture::Bookmark, WORD_KEY::dg_ask_bookmark_add_1,
+     WORD_KEY::dg_ask_bookmark_overwrite},
     {QUESTION::BookMark_Visit, Picture::Bookmark, WORD_KEY::dg_ask_bookmark_visit},
-    {QUESTION::ConfirmLeaveUniverse, Picture::Portal, WORD_KEY::dg_ask_confirmLeaveUniverse0, WORD_KEY::dg_ask_confirmLeaveUniverse1},
+    {QUESTION::ConfirmLeaveUniverse, Picture::Portal, WORD_KEY::dg_ask_confirmLeaveUniverse0,
+     WORD_KEY::dg_ask_confirmLeaveUniverse1},
 };
 
 std::string Word(WORD_KEY key)
@@ -89,24 +111,15 @@ void ActOnYes(QUESTION question)
 {
     switch (question) {
     case QUESTION::Rate1:
-    case QUESTION::FeedBack2:
-        return ReviewManager::RequestReview();
-    case QUESTION::Notification:
-        return LocalNotificationManager::Instance->AskForPermission();
-    case QUESTION::Cloud_LoadConfirmation:
-        ShowBusy("[LOADING...]");
-        return CloudManager::Instance->LoadSavedGameData();
+    case QUESTION::FeedBack2: return ReviewManager::RequestReview();
+    case QUESTION::Notification: return LocalNotificationManager::Instance->AskForPermission();
+    case QUESTION::Cloud_LoadConfirmation: ShowBusy("[LOADING...]"); return CloudManager::Instance->LoadSavedGameData();
     case QUESTION::Cloud_SaveFirsttime:
-    case QUESTION::Cloud_SaveOverwrite:
-        ShowBusy("[SAVING...]");
-        return CloudManager::Instance->SaveToCloud();
+    case QUESTION::Cloud_SaveOverwrite: ShowBusy("[SAVING...]"); return CloudManager::Instance->SaveToCloud();
     case QUESTION::BookMark_AddFirsttime:
-    case QUESTION::BookMark_AddOverwrite:
-        return BookMarkUniverse::Instance->AddBookmark();
-    case QUESTION::BookMark_Visit:
-        return BookMarkUniverse::Instance->Visit();
-    default:
-        return;
+    case QUESTION::BookMark_AddOverwrite: return BookMarkUniverse::Instance->AddBookmark();
+    case QUESTION::BookMark_Visit: return BookMarkUniverse::Instance->Visit();
+    default: return;
     }
 }
 

@@ -12,10 +12,10 @@ class BookMarkUniverse : public Behaviour {
     void Awake() override { Instance = this; }
 
     // TODO(portals): a stand-in, with only what the economy and the dialog call.
-std::string bookMarkSprite = "Icons/Bookmark";
+    std::string bookMarkSprite = "Icons/Bookmark";
 
-void AddBookmark() {}
-void Visit() {}
+    void AddBookmark() {}
+    void Visit() {}
 };
 
 } // namespace outgrow

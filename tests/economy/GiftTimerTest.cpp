@@ -32,7 +32,7 @@ protected:
 TEST_F(GiftTimerTest, AddsAndTakesAsMuchAsItCan)
 {
     const Gift& dice = Empty(GiftName::NormalDice);
-    const std::tuple<int, bool, int> steps[] = {{-1, false, 0}, {0, false, 0},  {3, true, 3},
+    const std::tuple<int, bool, int> steps[] = {{-1, false, 0},      {0, false, 0},  {3, true, 3},
                                                 {INT_MAX, true, 10}, {1, false, 10}, {-99, true, 0}};
     for (const auto& [value, isAccepted, stock] : steps) {
         EXPECT_EQ(Timer().AddPermissionNum(dice.id, value), isAccepted) << value;
@@ -46,7 +46,7 @@ TEST_F(GiftTimerTest, AddsAndTakesAsMuchAsItCan)
 
 TEST_F(GiftTimerTest, TimeAwayGivesALaunchForEachIntervalAndOtherStocksOneForEachDoubling)
 {
-    const std::tuple<double, int, int> cases[] = {{0.9, 0, 0}, {1.9, 1, 0},  {2, 2, 1},      {7.99, 7, 2},
+    const std::tuple<double, int, int> cases[] = {{0.9, 0, 0}, {1.9, 1, 0},   {2, 2, 1},   {7.99, 7, 2},
                                                   {8, 8, 3},   {1e7, 10, 10}, {-1e5, 0, 0}};
     for (const auto& [hours, launches, dice] : cases) {
         Empty(GiftName::StartButton);

@@ -55,7 +55,8 @@ TEST_F(PerkModelTest, ASinglePerkShowsItsShareOfTheTotal)
 
 TEST_F(PerkModelTest, TheBarStartsAgainAtEachPowerOfFour)
 {
-    const std::pair<int, int> cases[] = {{2, 0}, {3, 1}, {15, 10}, {16, 1}, {63, 10}, {64, 1}, {65'536, 1}, {INT_MAX, 10}};
+    const std::pair<int, int> cases[] = {{2, 0},   {3, 1},  {15, 10},    {16, 1},
+                                         {63, 10}, {64, 1}, {65'536, 1}, {INT_MAX, 10}};
     for (const auto& [points, filled] : cases) {
         const RichText bar = RichText::Parse(Inventory::GetXpBarGraphString(points));
         const auto isGrey = [](const RichText::Span& span) { return span.color == Color::Parse("#6f6f6f"); };
