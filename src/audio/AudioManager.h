@@ -46,6 +46,12 @@ class AudioManager : public BaseBehaviour {
     static void PlaySE_Pitch(std::string_view clipName, float delay, float pitch);
     /// With no name, stops every effect.
     static void StopSE(std::string_view clipName = {});
+    /// Cuts off the effect if it is playing, so that rapid repeats do not pile up.
+    static void RestartSE(std::string_view clipName)
+    {
+        StopSE(clipName);
+        PlaySE(clipName);
+    }
     static void StopLoopSEAll();
 
     // Music

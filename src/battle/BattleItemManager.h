@@ -12,6 +12,12 @@ class BattleItemManager : public Behaviour {
     void Awake() override { Instance = this; }
 
     // TODO(battle): a stand-in, with only what the game flow calls.
+    static inline int currentHellfireNum = 0;
+    void UseHellfire() {}
+    void UseGiant() {}
+    void UseShadowClone() {}
+    void UseSharpShooter() {}
+    void UseGoldFinger() {}
     static float GoldFingerRatio() { return 1; }
     void OnStartBattle() {}
     static Color GetSkillColor(ItemType) { return Color::white; }

@@ -12,6 +12,8 @@ class IdleEnemy : public Behaviour {
     void Awake() override { Instance = this; }
 
     // TODO(shop): a stand-in, with only what the game flow calls.
+    Ref<Object> targetObj;
+    bool GetDamage(double /*damage*/) { return false; }
     void SetTarget(bool /*isActive*/) {}
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Engine.h"
+#include "game/GameController.h"
 
 namespace outgrow {
 

@@ -4,11 +4,16 @@
 
 namespace outgrow {
 
-/// Watches for a gamepad.
-class ControllerDevice {
-public:
-    // TODO(player): a stand-in, with only what the game flow calls.
+/// Watches for a gamepad, and notices within a second that one has come or gone.
+class ControllerDevice : public Behaviour {
+    COMPONENT(ControllerDevice, Behaviour)
+
     static inline bool isConnected = false;
+
+    void Awake() override { Run(Watch()); }
+
+private:
+    static Routine Watch();
 };
 
 } // namespace outgrow

@@ -4,10 +4,8 @@
 
 namespace outgrow {
 
-/// The gamepad's buttons by their use.
-class Joystick {
-public:
-    // TODO(player): a stand-in, with only what the game flow calls.
+/// The gamepad's buttons. The platform numbers them alike on every pad, so one map serves everywhere.
+struct Joystick {
     static constexpr Key start = Key::PadStart;
     static constexpr Key lT = Key::PadLeftShoulder;
     static constexpr Key rT = Key::PadRightShoulder;

@@ -12,6 +12,8 @@ class Caption : public Behaviour {
     void Awake() override { Instance = this; }
 
     // TODO(story): a stand-in, with only what the game flow calls.
+    enum class BACKBOARDTYPE { Mat };
+    void Display(const std::string& mssg, float /*duration*/, BACKBOARDTYPE /*bType*/) { message = mssg; }
     void Display(const std::string& mssg) { message = mssg; }
     void Deliver(const std::string& /*mssg*/, GAME_STATE /*destinState*/) {}
     /// Empty while none is showing.

@@ -23,6 +23,8 @@ void GameProgress::Repair()
         currentBusterWeaponIndex = 0;
     tutorial = Clamp(tutorial, TutorialProgress::None, TutorialProgress::Finished);
     moenizeIndex = std::max(moenizeIndex, 0);
+    for (int& stock : busterWeaponStocks)
+        stock = std::max(stock, 0);
     busterWeaponStocks[0] = std::max(busterWeaponStocks[0], 1);
 
     bookMark.highestSectorIndex_Univ = std::max(bookMark.highestSectorIndex_Univ, 0);

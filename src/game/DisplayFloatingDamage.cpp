@@ -1,0 +1,7 @@
+#include "game/DisplayFloatingDamage.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(DisplayFloatingDamage);
+
+} // namespace outgrow
