@@ -23,7 +23,11 @@ class BattleManager : public Behaviour {
     void OnExit_GameState_Battle() {}
     void OnUniverseCleared() {}
     void OnExitUniverse() {}
-    bool IsInBattleNow() const { return false; }
+    static bool IsInBattleNow()
+    {
+        return GameController::gameState == GAME_STATE::Battle && !GameController::hasBattlePaused &&
+               !GameController::isWarmingUpApp;
+    }
 };
 
 } // namespace outgrow

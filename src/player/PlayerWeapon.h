@@ -9,8 +9,8 @@ class PlayerBullet;
 class PlayerStuckHarpoon;
 class WeaponButtons;
 
-/// The ship's guns. They fire by themselves, in time with the music: the main gun on every tick of a metronome, and each
-/// sub-weapon of the universe's loadout when its reload is due. Shadow clones carry copies; only the ship's own
+/// The ship's guns. They fire by themselves, in time with the music: the main gun on every tick of a metronome, and
+/// each sub-weapon of the universe's loadout when its reload is due. Shadow clones carry copies; only the ship's own
 /// (`GameController::pWeapon`) has the manual weapons. Its code is in weapons/, a file for each of the groups below.
 class PlayerWeapon : public Behaviour {
     COMPONENT(PlayerWeapon, Behaviour, muzzles, bladehilts, buttons, fireCounter, busterWeaponChargeCount, tapBoltNum)

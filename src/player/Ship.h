@@ -5,8 +5,8 @@
 
 namespace outgrow {
 
-/// The catalogue of ships. The four of the main line are bought in turn, each with more skills than the last; the others
-/// are avatars, which only change the look and fly with the skills of the best main-line ship owned.
+/// The catalogue of ships. The four of the main line are bought in turn, each with more skills than the last; the
+/// others are avatars, which only change the look and fly with the skills of the best main-line ship owned.
 class Ship : public Component {
     COMPONENT(Ship, Component, bodyDescs)
 

@@ -14,7 +14,8 @@ bool IsShip(int index)
 void ShipRecord::CorrectCurrentShip()
 {
     using enum ShipName;
-    for (const auto& [outgrown, next] : {std::pair(s0_qFighterAlpha, s1_qFighterBeta), {s1_qFighterBeta, s6_qFighter}}) {
+    for (const auto& [outgrown, next] :
+         {std::pair(s0_qFighterAlpha, s1_qFighterBeta), {s1_qFighterBeta, s6_qFighter}}) {
         if (currentShipIndex == static_cast<int>(outgrown) && IsInHanger(next))
             currentShipIndex = static_cast<int>(next);
     }

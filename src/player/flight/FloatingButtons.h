@@ -4,7 +4,8 @@
 
 namespace outgrow {
 
-/// The panel of battle buttons. It rests in a bottom corner, and comes up beside a lifted finger while the game is slow.
+/// The panel of battle buttons. It rests in a bottom corner, and comes up beside a lifted finger while the game is
+/// slow.
 class FloatingButtons : public Behaviour {
     COMPONENT(FloatingButtons, Behaviour, handedPicture, uiYposDiff)
 

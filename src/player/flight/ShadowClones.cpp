@@ -12,7 +12,8 @@ constexpr float entrySide = 5;
 
 } // namespace
 
-void ShadowClones::Add(const Object& ship, const Object& bodyTemplate, const Object& weapon, const MaterialRef& material)
+void ShadowClones::Add(const Object& ship, const Object& bodyTemplate, const Object& weapon,
+                       const MaterialRef& material)
 {
     if (clonedBodiesList.size() >= cloneUpperLimNum)
         return;

@@ -39,14 +39,16 @@ constexpr float harpoonThudPitch = 0.5f;
 
 double PlayerBullet::DamageMultiplier() const
 {
-    return isPlayerFighterBullet ? GameController::GetShotDamageMultiplier()
-                                 : GameController::GetFriendWeaponShotDamageMultiplier(friendBullet_UpperLimitMetasector);
+    return isPlayerFighterBullet
+               ? GameController::GetShotDamageMultiplier()
+               : GameController::GetFriendWeaponShotDamageMultiplier(friendBullet_UpperLimitMetasector);
 }
 
 void PlayerBullet::OnContactBegin(Collider& other)
 {
     // Until its first update it still holds the damage of its last flight.
-    if (isFirstTimeAfterEnabled || !other.HasTag("Enemy") || !UtilityTool::IsBulletInCollisionBoundary(Owner().Position()))
+    if (isFirstTimeAfterEnabled || !other.HasTag("Enemy") ||
+        !UtilityTool::IsBulletInCollisionBoundary(Owner().Position()))
         return;
     Enemy* enemy = other.Owner().GetInParents<Enemy>();
     if (!enemy)
@@ -58,7 +60,8 @@ void PlayerBullet::OnContactBegin(Collider& other)
     const double damage = currentDamage * size * DamageMultiplier() / (enemy->isAdamant ? adamantArmor : 1);
     if (damage < leastDamage) {
         AudioManager::PlaySE("se_breakout_2");
-        PlayerController::Instance->SpawnFloatingDamageText(damage, 1, Owner().Position(), false, isPlayerFighterBullet);
+        PlayerController::Instance->SpawnFloatingDamageText(damage, 1, Owner().Position(), false,
+                                                            isPlayerFighterBullet);
         return;
     }
 
@@ -74,7 +77,8 @@ double PlayerBullet::Strike(Enemy& enemy, double damage, Vec3 place) const
     const double critical = UtilityTool::GetCriticalMultiplier();
     enemy.differenceHitPoint -= damage * critical;
     enemy.getDamagePosition = place;
-    PlayerController::Instance->SpawnFloatingDamageText(damage * critical, critical, place, false, isPlayerFighterBullet);
+    PlayerController::Instance->SpawnFloatingDamageText(damage * critical, critical, place, false,
+                                                        isPlayerFighterBullet);
     GameController::pWeapon->ChargeBuster(critical);
     return critical;
 }
@@ -162,7 +166,8 @@ void PlayerBullet::DamageInPrepareBattle() const
     const double damage = currentDamage * GameController::GetShotDamageMultiplier() * critical;
     if (!IdleEnemy::Instance->GetDamage(damage))
         return;
-    PlayerController::Instance->SpawnFloatingDamageText(damage, critical, Owner().Position(), false, isPlayerFighterBullet);
+    PlayerController::Instance->SpawnFloatingDamageText(damage, critical, Owner().Position(), false,
+                                                        isPlayerFighterBullet);
     PrefabAtlas::Spawn(critical > 1 ? VfxTag::vfxExplosionYellowSquare : VfxTag::vfxSmallHit, Owner().Position(),
                        Owner().Rotation());
 }

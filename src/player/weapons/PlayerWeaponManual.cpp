@@ -100,7 +100,8 @@ void PlayerWeapon::AddStuckHarpoon(PlayerStuckHarpoon& harpoon, double damage)
 {
     harpoonsOnWhale.at(currentHarpoonIndex) = harpoon;
     currentHarpoonIndex = (currentHarpoonIndex + 1) % harpoonsOnWhale.size();
-    // The oldest lasts until the frame ends, and fires a last time. In a ring of one it is the newcomer, which does not.
+    // The oldest lasts until the frame ends, and fires a last time. In a ring of one it is the newcomer, which does
+    // not.
     const Ref<PlayerStuckHarpoon> oldest = harpoonsOnWhale[currentHarpoonIndex];
     if (oldest)
         Destroy(oldest->Owner());

@@ -29,8 +29,10 @@ struct Seeking {
 
 constexpr Piercing slasher{.accel = 4, .lifetimeFT = 1.5f};
 constexpr Piercing penetrator{.accel = 16, .lifetimeFT = 3};
-constexpr Seeking homingBolt{.launchSpeed = 10, .homingAccel = 8, .lifetimeFT = 5, .adjustHue = 0, .isMiniMissile = false};
-constexpr Seeking homingBomb{.launchSpeed = 6, .homingAccel = 4, .lifetimeFT = 6, .adjustHue = 0.8f, .isMiniMissile = true};
+constexpr Seeking homingBolt{
+    .launchSpeed = 10, .homingAccel = 8, .lifetimeFT = 5, .adjustHue = 0, .isMiniMissile = false};
+constexpr Seeking homingBomb{
+    .launchSpeed = 6, .homingAccel = 4, .lifetimeFT = 6, .adjustHue = 0.8f, .isMiniMissile = true};
 const Vec3 slasherScale{6, 1, 0.25f};
 constexpr float piercingHue = 0.75f;
 constexpr float boltLifetimeFT = 3;
@@ -102,31 +104,17 @@ std::string_view PlayerWeapon::ModifyBulletAndGetSeName(PlayerBullet& pB, SUBWEA
         MakePiercing(pB, slasher);
         break;
     case F_AccelatingBolt_A:
-    case F_AccelatingBolt_B:
-        MakePiercing(pB, penetrator);
-        break;
+    case F_AccelatingBolt_B: MakePiercing(pB, penetrator); break;
     case S_HomingR:
-    case S_HomingL:
-        MakeSeeking(pB, homingBolt, GetTargetEnemy());
-        break;
+    case S_HomingL: MakeSeeking(pB, homingBolt, GetTargetEnemy()); break;
     case S_Shuriken_R:
-    case S_Shuriken_L:
-        MakeBoomerang(pB);
-        break;
+    case S_Shuriken_L: MakeBoomerang(pB); break;
     case S_HomingBomb_R:
-    case S_HomingBomb_L:
-        MakeSeeking(pB, homingBomb, GetTargetEnemy());
-        break;
-    case B_BigMissile:
-        break;
-    case B_VoidBomb:
-        pB.accel = voidBombAccel;
-        break;
-    case Buster_Harpoon:
-        pB.accel = harpoonAccel;
-        break;
-    default:
-        pB.lifetimeFT = boltLifetimeFT;
+    case S_HomingBomb_L: MakeSeeking(pB, homingBomb, GetTargetEnemy()); break;
+    case B_BigMissile: break;
+    case B_VoidBomb: pB.accel = voidBombAccel; break;
+    case Buster_Harpoon: pB.accel = harpoonAccel; break;
+    default: pB.lifetimeFT = boltLifetimeFT;
     }
     return facts.sound;
 }
