@@ -69,16 +69,8 @@ void GameController::HideUntilWarmedUp()
 
 void GameController::Start()
 {
-    Run(Boot());
-}
-
-/// The cover's story needs the language, which is chosen when the other managers start.
-Routine GameController::Boot()
-{
-    isStartPressed = true;
-    co_await NextFrame();
-    isStartPressed = false;
-    co_await StartRoutine();
+    // Later in this frame: the cover's story needs the language, which is chosen when the other managers start.
+    Tweens::After(this, 0, [] { PressStart(); });
 }
 
 void GameController::OnDestroy()

@@ -19,7 +19,6 @@ class GameController : public ControllerConcerns {
     void OnDestroy() override;
 
 private:
-    Routine Boot();
     void HideUntilWarmedUp();
     void MeasureIdleTimeInMainMenu();
     void UpdateInBattle();

@@ -74,7 +74,8 @@ Routine BattleFlow::BattlePlaying()
             timeLeft = 0;
             isTimeUp = false;
             co_await OfferContinue();
-            isOver = shouldShowResultOnBreakBattle = !TakeContinue();
+            if (!TakeContinue())
+                isOver = shouldShowResultOnBreakBattle = true;
         } else if (timeLeft < 0 && !isBossInDestruction) {
             timeLeft = 0;
             isTimeUp = true;

@@ -100,9 +100,12 @@ Routine PanelSwitching::CrossFadePanel(Ref<CanvasGroup> basePanel, Ref<CanvasGro
     isCrossFadingPanels = true;
     SetCanvas(true, gameState);
     if (isOpening) {
+        latestOpened = targetPanel;
         inventory->Destroy3D_UI_IfExists();
         if (togglesTarget)
             targetPanel->Owner().SetActive(true);
+    } else if (latestOpened == targetPanel) {
+        latestOpened = {};
     }
 
     const float duration = FadeTime();
@@ -115,11 +118,10 @@ Routine PanelSwitching::CrossFadePanel(Ref<CanvasGroup> basePanel, Ref<CanvasGro
         co_await NextFrame();
     }
 
-    // The last of several overlapping fades has the last word, and may have to bring back what an earlier one put away.
     UtilityTool::SetCanvasGroup(*appearing, true);
     UtilityTool::SetCanvasGroup(*vanishing, false);
-    if (togglesTarget)
-        targetPanel->Owner().SetActive(isOpening);
+    if (togglesTarget && !isOpening && latestOpened != targetPanel)
+        targetPanel->Owner().SetActive(false);
     SetCanvas(false, gameState);
     if (!isOpening && gameState == GAME_STATE::MainMenu)
         GameController::ShowRarityStars();

@@ -27,6 +27,8 @@ private:
     static void SetCanvas(bool isBeforeCrossFade, GAME_STATE newState);
 
     static inline int runningCrossFades = 0;
+    /// Fades overlap: a panel that was opened again while it faded out, as the dialog is, must stay active.
+    static inline Ref<CanvasGroup> latestOpened;
 };
 
 } // namespace outgrow

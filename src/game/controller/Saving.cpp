@@ -10,6 +10,8 @@ namespace {
 /// The progress bar divides by one less than the interval, and the ring has a slot for each sector of a zone.
 constexpr int minBossInterval = 2;
 constexpr int maxBossInterval = 1000;
+/// Far beyond what any fund can buy, and far enough from overflow that perks can be added.
+constexpr int maxPowerUpLevel = 1'000'000;
 
 TimeSpan GetTime(std::string_view key)
 {
@@ -150,7 +152,7 @@ void Saving::LoadPowerUps()
     for (size_t i = 0; i < myPow_Unv.size(); ++i) {
         const PowerUP stored = Preferences::GetRecord<PowerUP>(POWER_KEY[i]).value_or(defaultPowerUps[i]);
         myPow_Unv[i] = IsSound(stored) ? stored : defaultPowerUps[i];
-        myPow_Unv[i].level = std::max(stored.level, 0);
+        myPow_Unv[i].level = Clamp(stored.level, 0, maxPowerUpLevel);
     }
 }
 

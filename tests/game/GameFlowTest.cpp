@@ -1,0 +1,197 @@
+#include "economy/CoinShopMenu.h"
+#include "game/GameCallbacks.h"
+#include "game/Panels.h"
+#include "tests/support/GameTest.h"
+
+namespace outgrow {
+namespace {
+
+using Game = GameController;
+using GameFlowTest = UnbootedGameTest;
+
+TEST_F(GameFlowTest, ATimeScaleRequestYieldsOnlyToItsEqualsAndBetters)
+{
+    Game::SetTimeScale(0);
+    Game::SetTimeScale(0.5f, 0);
+    EXPECT_EQ(Time::Scale(), 0);
+    Game::SetTimeScale(0.25f);
+    EXPECT_EQ(Time::Scale(), 0.25f);
+    Game::ResetTimeScale();
+    Game::SetTimeScale(0.5f, 0);
+    EXPECT_EQ(Time::Scale(), 0.5f);
+}
+
+TEST_F(GameFlowTest, TheWarmUpPassIsNoBattleAndEndsInTheIdleMenu)
+{
+    Boot();
+    EXPECT_EQ(Game::stats.numberOfBattles, 1);
+    EXPECT_EQ(Game::univProgress.losingStreak_Msec, 0);
+    EXPECT_EQ(Game::mainmenuSubstate, MAINMENU_SUBSTATE::None);
+    EXPECT_TRUE(Game::CanStartBattle());
+}
+
+TEST_F(GameFlowTest, AResetLeftByAKilledRunIsCarriedOutBeforeLoading)
+{
+    Game::ReserveDeletingAllData();
+    App().Launch("Scenes/Main");
+    EXPECT_EQ(Game::stats.numberOfBattles, 0);
+    EXPECT_FALSE(Preferences::Has(SaveKeys::RESET_ALL_DATA_KEY));
+}
+
+TEST_F(GameFlowTest, ADoubleTapDoesNotLaunchAndBackLeavesThePreparation)
+{
+    Boot();
+    RunSeconds(1);
+    Press("MainMenu/Start");
+    Press("MainMenu/Start");
+    RunSeconds(2);
+    ASSERT_TRUE(PrepareBattle::IsPreparingBattle());
+
+    Press("PrepareTab/Back");
+    RunSeconds(2);
+    EXPECT_FALSE(Game::isStartPressed);
+    EXPECT_FALSE(Game::player->IsActive());
+    LaunchBattle();
+    EXPECT_EQ(Game::stats.numberOfBattles, 2);
+}
+
+TEST_F(GameFlowTest, ABattleIsPaidOutAndSavedAndThePreparationOpensAgain)
+{
+    Boot();
+    LaunchBattle();
+    const double fund = Game::Fund_Univ;
+    Game::currentScore = 500;
+    LeaveBattle();
+
+    EXPECT_GE(Game::GetDouble(SaveKeys::FUND_KEY), fund + 500);
+    EXPECT_GE(Game::GetDouble(SaveKeys::HIGH_SCORE_KEY), 500);
+    EXPECT_EQ(Game::currentScore, 0);
+    EXPECT_EQ(Game::univProgress.losingStreak_Msec, 1);
+    EXPECT_GT(Game::univProgress.firstBattleDuration, 0);
+    EXPECT_TRUE(PrepareBattle::IsPreparingBattle());
+}
+
+TEST_F(GameFlowTest, TheClockWaitsWhilePausedAndNeverRunsOutWhileABossGoesDown)
+{
+    Boot();
+    LaunchBattle();
+    PressKey(Key::Back);
+    ASSERT_TRUE(Game::hasBattlePaused);
+    const std::string clock = Game::timeLabel->Text();
+    const float elapsed = Game::elapsedRealBattleTime;
+    RunSeconds(2);
+    EXPECT_EQ(Game::timeLabel->Text(), clock);
+    EXPECT_EQ(Game::elapsedRealBattleTime, elapsed);
+    Press("PauseScreen/Resume");
+
+    Game::isBossInDestruction = true;
+    Game::rawTime_ExternalExtender = -1000;
+    RunFrames(10);
+    EXPECT_EQ(Game::battleSubstate, BATTLE_SUBSTATE::Playing);
+    EXPECT_FALSE(Game::hasBattlePaused);
+
+    Game::isBossInDestruction = false;
+    RunFrames(4);
+    EXPECT_TRUE(Game::hasBattlePaused || Game::battleSubstate == BATTLE_SUBSTATE::Ending);
+}
+
+TEST_F(GameFlowTest, TheSlowerTimerLastsBeyondTheFirstSector)
+{
+    Boot();
+    LaunchBattle();
+    CoinShopMenu::isItemTimerSlowerOn = true;
+    CoinShopMenu::oneshotAdditionalTimeRatio_Univ = 1;
+    Game::isNewSectorRequested = true;
+    RunFrames(2);
+    EXPECT_EQ(Game::sectorIndex, 1);
+    EXPECT_EQ(Game::TimeFlow(), Game::timeFlowMultiplyer / 2);
+    EXPECT_THAT(Game::timeLabel->Text(), testing::HasSubstr("[ 2.00x ]"));
+
+    LeaveBattle();
+    EXPECT_EQ(Game::TimeFlow(), Game::timeFlowMultiplyer);
+}
+
+TEST_F(GameFlowTest, APanelOpenedAgainWhileItFadesOutStays)
+{
+    Boot();
+    for (const bool isOn : {true, false, true}) {
+        Panels::EnableModeSelectorPanel(isOn);
+        RunFrames(10);
+    }
+    RunUntil([] { return !Game::isCrossFadingPanels; });
+    EXPECT_EQ(Game::mainMenuPanel->Alpha(), 0);
+
+    Press("Arcade");
+    EXPECT_EQ(Game::gameState, GAME_STATE::MainMenu);
+    RunUntil([] { return !Game::isCrossFadingPanels; });
+    EXPECT_FALSE(Game::modeSelectPanel->Owner().IsActive());
+    EXPECT_TRUE(Game::startButton->IsUsable());
+}
+
+TEST_F(GameFlowTest, BackQuitsOnlyWhileItsOwnPromptShows)
+{
+    Boot();
+    PressKey(Key::Back);
+    Caption::Instance->Display("Some later message");
+    PressKey(Key::Back);
+    EXPECT_FALSE(device.IsQuitting());
+    PressKey(Key::Back);
+    EXPECT_TRUE(device.IsQuitting());
+}
+
+TEST_F(GameFlowTest, AMementoIsKeptOnceUnlessItIsADailyRuns)
+{
+    Boot();
+    for (int seed = 1; seed <= 33; ++seed)
+        ASSERT_TRUE(Game::AddNewMementoSeedToPlayerPrefs(seed));
+    EXPECT_EQ(Game::dataForSave.seeds.size(), 1024u);
+    EXPECT_GE(Game::GetSavedTotalPerks()[PerkType::PortalPower], 33);
+
+    EXPECT_FALSE(Game::AddNewMementoSeedToPlayerPrefs(7));
+    EXPECT_TRUE(Game::AddNewMementoSeedToPlayerPrefs(1'000'000'000));
+    EXPECT_TRUE(Game::AddNewMementoSeedToPlayerPrefs(1'000'000'000));
+
+    Game::universeNumber_Univ = 500;
+    Game::receivedExternalSeed = {.seed = 500, .senderName = "Ada", .goalIndex = 10};
+    Game::totalbattleTime_Univ = TimeSpan::FromSeconds(90);
+    Game::elapsedRealBattleTime = 10;
+    EXPECT_TRUE(Game::AddNewMementoSeedToPlayerPrefs(500));
+    Game::LoadMementoSeeds();
+    EXPECT_EQ(Game::foundMementosNum, 36);
+    EXPECT_EQ(Game::LatestMementoSeed()->senderName, "Ada");
+    EXPECT_EQ(Game::LatestMementoSeed()->myClearTime, 100);
+}
+
+TEST_F(GameFlowTest, AClearedUniverseAlternatesItsTimeAndItsNote)
+{
+    Boot();
+    Game::univProgress.isUnivCleared = true;
+    Game::univProgress.firstBattleDuration = 30;
+    Game::stats.battles_Univ = 2;
+    Game::totalbattleTime_Univ = TimeSpan::FromHours(25);
+    for (const char* note : {"[Time : 25h 0m 0s]", "[Cleared]"})
+        EXPECT_TRUE(RunUntil([&] { return Game::highScoreLabel->Text().find(note) != std::string::npos; }, 500)) << note;
+    EXPECT_FALSE(Game::startButton->Owner().IsActive());
+}
+
+TEST_F(GameFlowTest, AnEventCallsTheSubscribersThatItBeganWith)
+{
+    Behaviour& first = Scene::Create("First").Add<BaseBehaviour>();
+    Behaviour& second = Scene::Create("Second").Add<BaseBehaviour>();
+    GameCallbacks::Event event;
+    std::string calls;
+    event.Add(first, [&] {
+        calls += 'a';
+        event.Remove(second);
+    });
+    event.Add(second, [&] { calls += 'b'; });
+    event.Add(second, [&] { calls += 'c'; });
+    event.Raise();
+    Destroy(first.Owner());
+    RunFrame();
+    event.Raise();
+    EXPECT_EQ(calls, "abcb");
+}
+
+} // namespace
+} // namespace outgrow
