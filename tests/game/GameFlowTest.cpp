@@ -170,7 +170,8 @@ TEST_F(GameFlowTest, AClearedUniverseAlternatesItsTimeAndItsNote)
     Game::stats.battles_Univ = 2;
     Game::totalbattleTime_Univ = TimeSpan::FromHours(25);
     for (const char* note : {"[Time : 25h 0m 0s]", "[Cleared]"})
-        EXPECT_TRUE(RunUntil([&] { return Game::highScoreLabel->Text().find(note) != std::string::npos; }, 500)) << note;
+        EXPECT_TRUE(RunUntil([&] { return Game::highScoreLabel->Text().find(note) != std::string::npos; }, 500))
+            << note;
     EXPECT_FALSE(Game::startButton->Owner().IsActive());
 }
 

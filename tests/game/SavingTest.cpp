@@ -114,8 +114,12 @@ TEST_F(SavingTest, OnlyAFullMementoListMayHoldFewerThanWereFound)
 {
     const struct {
         int count, length, filled, repairedCount, latestIndex;
-    } cases[] = {{5, 32, 5, 5, 4}, {40, 32, 32, 32, 31}, {9, 2, 2, 2, 1}, {-4, 32, 0, 0, -1},
-                 {16'384, 16'384, 16'384, 16'384, 16'383}, {16'385, 16'384, 16'384, 16'385, 0}};
+    } cases[] = {{5, 32, 5, 5, 4},
+                 {40, 32, 32, 32, 31},
+                 {9, 2, 2, 2, 1},
+                 {-4, 32, 0, 0, -1},
+                 {16'384, 16'384, 16'384, 16'384, 16'383},
+                 {16'385, 16'384, 16'384, 16'385, 0}};
     for (const auto& stored : cases) {
         StoreMementos(stored.count, stored.length, stored.filled);
         Game::Load();
