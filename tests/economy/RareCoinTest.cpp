@@ -1,6 +1,7 @@
 #include "economy/RareCoin.h"
 
 #include "economy/PurchaseInGame.h"
+#include "engine/storage/SaveTable.h"
 #include "game/GameController.h"
 #include "tests/support/GameTest.h"
 
