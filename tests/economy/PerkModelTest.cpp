@@ -92,11 +92,11 @@ TEST_F(PerkModelTest, UniversesKeepTheirMementos)
         record.seed = seed;
         record.goalIndex = UtilityTool::GetGoalMsecIdFrom(seed);
         const Memento memento = Inventory::GenerateMementoFrom(record);
-        return memento.myName + ToJson(memento.perks.front());
+        return fmt::format("{}: {}", memento.myName, memento.perks.front().value);
     };
-    EXPECT_EQ(describe(0), R"(GOLD0)");
-    EXPECT_EQ(describe(12'345), R"(GOLD1)");
-    EXPECT_EQ(describe(999'999'999), R"(GOLD2)");
+    EXPECT_EQ(describe(0), " Orrery of Portals: 2");
+    EXPECT_EQ(describe(12'345), "Universal Fruit of Survival: 14");
+    EXPECT_EQ(describe(999'999'999), " Flower of Portals: 7");
 }
 
 TEST_F(PerkModelTest, OtherPlayersNamesAreNeverMarkup)

@@ -40,7 +40,8 @@ TEST_F(PowerUpShopTest, ThePlusTenPriceIsWhatTenLevelsCost)
     GameController::myPow_Unv = defaultPowerUps;
     EXPECT_FALSE(GameController::IsEnough10LvUp(POW_TYPE::TimeExtend, paid - 1));
     EXPECT_TRUE(GameController::IsEnough10LvUp(POW_TYPE::TimeExtend, paid + 1));
-    EXPECT_EQ(GameController::pUpObj[POW_TYPE::TimeExtend].plus10PriceLabel->Text(), fmt::format("♦{}", paid));
+    const Label& price = *GameController::pUpObj[POW_TYPE::TimeExtend].plus10PriceLabel;
+    EXPECT_EQ(RichText::Parse(price.Text()).text, fmt::format("♦{}", paid));
 }
 
 TEST_F(PowerUpShopTest, BuyingAllKeepsToWhatTheTutorialHasShown)
@@ -60,7 +61,8 @@ TEST_F(PowerUpShopTest, SizesAreWrittenInAFittingUnit)
     const std::pair<double, const char*> cases[] = {{0.5, "50 cm"}, {20, "20 m"}, {20'000, "20 km"}, {1e17, "11 LY"}};
     for (const auto& [metres, text] : cases) {
         GameController::univProgress.sectorScaleMagAdjuster_Univ = 1 / metres;
-        EXPECT_EQ(GameController::GetPowUpDescText(POW_TYPE::Size, POW_DESC::Default, label), text);
+        const std::string size = GameController::GetPowUpDescText(POW_TYPE::Size, POW_DESC::Default, label);
+        EXPECT_EQ(RichText::Parse(size).text, text);
     }
     GameController::myPow_Unv[POW_TYPE::Size].neededLv = 11;
     EXPECT_EQ(GameController::GetArrowSignsForPowUpDescription(POW_TYPE::Size), ">>>");
