@@ -54,7 +54,6 @@ void GiftTimer::Start()
 {
     Load();
     AddLongTimerGifts();
-    isLoaded = true;
     for (const Ref<GiftObject>& object : giftObj) {
         if (object)
             object->Clear();
@@ -78,7 +77,8 @@ void GiftTimer::LateUpdate()
 void GiftTimer::OnApplicationPause(bool isPaused)
 {
     isBattleTimerActive = !isPaused;
-    if (!isPaused && isLoaded)
+    // The resume that comes with the launch follows no pause: `Start` pays for that time away.
+    if (std::exchange(isAway, isPaused) && !isPaused)
         AddLongTimerGifts();
 }
 

@@ -59,7 +59,7 @@ private:
 
     GiftsForSave data;
     std::array<Ref<GiftObject>, giftCount> giftObj;
-    bool isLoaded = false;
+    bool isAway = false;
     bool isBattleTimerActive = false;
 };
 

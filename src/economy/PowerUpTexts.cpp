@@ -110,7 +110,7 @@ bool PowerUpShop::IsEnough10LvUp(POW_TYPE type, double fund)
         return false;
 
     Label& label = *pUpObj[type].plus10PriceLabel;
-    label.SetText("♦" + FormatNumber::NumberNamedText(price, label));
+    label.SetText(Labels::FundText(price, label));
     return true;
 }
 

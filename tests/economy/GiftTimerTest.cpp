@@ -24,8 +24,9 @@ protected:
 
     void ReturnAfter(double hours)
     {
+        App().Suspend();
         device.clock = device.clock.AddHours(hours);
-        Timer().OnApplicationPause(false);
+        App().Resume();
     }
 };
 

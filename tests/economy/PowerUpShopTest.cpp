@@ -24,6 +24,16 @@ TEST_F(PowerUpShopTest, BuysWhatTheFundCoversAndCountsOnlyIncome)
     EXPECT_EQ(GameController::displayingFund, 60 - 25 - 28);
 }
 
+TEST_F(PowerUpShopTest, ASavedFundKeepsTheLevelsThatItBought)
+{
+    GameController::Fund_Univ = 30;
+    GameController::SizeUpPlayer(1);
+    GameController::SaveFund();
+    Relaunch();
+    EXPECT_EQ(GameController::Fund_Univ, 5);
+    EXPECT_EQ(Level(POW_TYPE::Size), 1);
+}
+
 TEST_F(PowerUpShopTest, PricesAreExactAtWholePowersAndCapped)
 {
     const PowerUP& weapon = defaultPowerUps[POW_TYPE::WeaponG];

@@ -30,8 +30,6 @@ void Saving::Save()
     Preferences::SetInt(UNIVERSE_NUMBER_KEY, universeNumber_Univ);
     SetDouble(HIGH_SCORE_KEY, highScore_Univ);
     SaveFund();
-    for (size_t i = 0; i < myPow_Unv.size(); ++i)
-        Preferences::SetRecord(POWER_KEY[i], myPow_Unv[i]);
     Preferences::SetInt(HIGHEST_SECTOR_KEY, highestSectorIndex_Univ);
     SaveStats();
     Preferences::SetString(LATEST_BATTLE_DATE_KEY, statLatestBattleDateUTC.ToPackedText());
@@ -45,6 +43,9 @@ void Saving::Save()
 void Saving::SaveFund()
 {
     SetDouble(FUND_KEY, Fund_Univ);
+    // A fund saved without the levels that it has bought would lose them at the next start.
+    for (size_t i = 0; i < myPow_Unv.size(); ++i)
+        Preferences::SetRecord(POWER_KEY[i], myPow_Unv[i]);
 }
 
 void Saving::SaveStats()
