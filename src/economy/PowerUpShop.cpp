@@ -118,7 +118,7 @@ bool PowerUpShop::CanPurchaseAnyPowupLevel()
 
 bool PowerUpShop::IsBombPurchased(int lv)
 {
-    return lv % weaponGradeCycle == bombGrade;
+    return lv % PlayerWeapon::weaponGradeCycle == bombGrade;
 }
 
 void PowerUpShop::PowToNextMetaSector()

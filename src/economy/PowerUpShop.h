@@ -47,9 +47,6 @@ public:
     static bool IsEnough10LvUp(POW_TYPE type, double fund);
 
 private:
-    /// The weapon grades that it takes to come round to the main gun again.
-    static constexpr int weaponGradeCycle = 6;
-
     static void TakeBoughtLevelsIntoBattle();
 
     static inline Tween fundTw;

@@ -74,7 +74,7 @@ std::string PowerUpShop::ShotPowText(double kilojoules, const Label& label)
 
 std::string PowerUpShop::GetNextWeaponNameFrom(int weaponGradeLv)
 {
-    const int slot = (weaponGradeLv + 1) % weaponGradeCycle;
+    const int slot = (weaponGradeLv + 1) % PlayerWeapon::weaponGradeCycle;
     return Dics::GetPlayerWeaponName(slot == 0 ? SubweaponType::None : pWeapon->mySubWeaponTypes_Univ.at(slot - 1));
 }
 
