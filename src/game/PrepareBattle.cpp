@@ -156,7 +156,6 @@ void PrepareBattle::UpdateScreen()
         if (std::exchange(canChangeToPowupState, false) && showsItems)
             AutoChange_PrepareState(false);
     } else if (!showsItems && !canChangeToPowupState) {
-        canChangeToPowupState = true;
         AutoChange_PrepareState(true);
     }
     SetButtonCover();

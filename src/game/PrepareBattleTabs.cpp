@@ -81,6 +81,8 @@ void PrepareBattle::SetPrepareBattleTabs(PREPARE_STATE pState, bool shouldShowLe
 void PrepareBattle::AutoChange_PrepareState(bool shouldShowLevel)
 {
     const bool canBuy = GameController::CanPurchaseAnyPowupLevel();
+    // A tab that the player did not choose gives way again as soon as a level is affordable.
+    canChangeToPowupState = !canBuy;
     SetPrepareBattleTabs(canBuy ? PREPARE_STATE::PowUp : PREPARE_STATE::Coincenter, shouldShowLevel);
 }
 

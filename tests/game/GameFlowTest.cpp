@@ -1,4 +1,6 @@
 #include "economy/CoinShopMenu.h"
+#include "economy/GiftTimer.h"
+#include "engine/input/InputFeed.h"
 #include "game/GameCallbacks.h"
 #include "game/Panels.h"
 #include "tests/support/GameTest.h"
@@ -53,6 +55,37 @@ TEST_F(GameFlowTest, ADoubleTapDoesNotLaunchAndBackLeavesThePreparation)
     EXPECT_FALSE(Game::player->IsActive());
     LaunchBattle();
     EXPECT_EQ(Game::stats.numberOfBattles, 2);
+}
+
+TEST_F(GameFlowTest, ThePowerUpsGiveWayToTheBoostersWhileNoneIsAffordable)
+{
+    using enum PrepareBattle::PREPARE_STATE;
+    Boot();
+    RunSeconds(1);
+    Press("MainMenu/Start");
+    EXPECT_EQ(PrepareBattle::Instance->prepareState, Coincenter);
+
+    Game::Fund_Univ = 5;
+    RunSeconds(0.5f);
+    Press("TimeRow/Buy");
+    RunSeconds(0.5f);
+    EXPECT_EQ(PrepareBattle::Instance->prepareState, Coincenter);
+    EXPECT_FALSE(PrepareBattle::Instance->itemButtonTab->IsInteractable()) << "the new level is seen first";
+    EXPECT_TRUE(RunUntil([] { return PrepareBattle::Instance->itemButtonTab->IsInteractable(); }, 600));
+}
+
+TEST_F(GameFlowTest, TheGamepadsStartKeyPreparesAndLaunchesAtTheUsualFee)
+{
+    const auto permissions = [] { return Game::giftTimer->CurrentPermissions(GiftTimer::GIFT_NAME::StartButton); };
+    Boot();
+    InputFeed::SetPads({"Pad"});
+    const int before = permissions();
+    for (int press = 0; press < 2; ++press) {
+        RunSeconds(1.5f);
+        PressKey(Key::PadStart);
+    }
+    EXPECT_TRUE(RunUntil([] { return Game::gameState == GAME_STATE::Battle; }, 600));
+    EXPECT_EQ(permissions(), before - 1);
 }
 
 TEST_F(GameFlowTest, ABattleIsPaidOutAndSavedAndThePreparationOpensAgain)
