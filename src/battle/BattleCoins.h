@@ -18,6 +18,10 @@ public:
     static void CountCoinCombos() {}
     static std::string GetBattleCoinLabelText(const Label& /*label*/) { return {}; }
     static void AddBattleCoinsToFund() {}
+    static int RND_GetBattlCoinNum(COINBOX_TYPE /*type*/) { return 0; }
+    static float BossCoinBoxRate() { return 0; }
+    static void SpawnRareCoinInBattle(Object& /*spawner*/) {}
+    static void UseSoulCoinUIInBattle(float /*seconds*/) {}
 };
 
 } // namespace outgrow

@@ -9,6 +9,7 @@ class BusterWeaponStock {
 public:
     // TODO(drops): a stand-in, with only what the weapon needs.
     enum class NAME { DefaultAuto0, Harpoon1, Stasis2, Unknown3 };
+    static void AddBusterWeaponStock(NAME /*name*/, int /*count*/) {}
 };
 
 } // namespace outgrow

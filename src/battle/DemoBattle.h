@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/Engine.h"
+#include "battle/ItemType.h"
+#include "core/PoolTags.h"
 
 namespace outgrow {
 
@@ -17,6 +18,10 @@ class DemoBattle : public Behaviour {
     void Play(bool /*isActive*/) {}
     static constexpr int shotPowLevel = 3;
     static constexpr float demoMangenetPow = 4;
+    static constexpr EnemiesTag demoBoss = EnemiesTag::enemyDoublePyramid;
+    static constexpr double bossHp = 3600;
+    static constexpr double normalEnemyHpMultiplier = 3;
+    ItemType BoostItem() { return ItemType::None; }
 };
 
 } // namespace outgrow

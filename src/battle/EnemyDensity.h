@@ -10,6 +10,8 @@ public:
     // TODO(battle): a stand-in, with only what the game flow calls.
     static void InitializeAverageEnemyLifetime() {}
     static void AverageEnemyLife_LateUpdate() {}
+    static inline float enemyDensity = 0;
+    static inline float totalElapsedLifeTimeFT = 0;
 };
 
 } // namespace outgrow

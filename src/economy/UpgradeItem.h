@@ -18,6 +18,7 @@ class UpgradeItem : public Behaviour {
     std::string ItemLvInfoString(ShopItem /*target*/) const { return {}; }
     std::string ItemNextLevelEffectString(ShopItem /*target*/, const std::string& /*priceString*/) const { return {}; }
     void PurchaseItemLevel(ShopItem /*target*/) {}
+    void PRNG_SetItemLevelUpgradePermissions() {}
 };
 
 } // namespace outgrow

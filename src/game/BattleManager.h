@@ -28,6 +28,12 @@ class BattleManager : public Behaviour {
         return GameController::gameState == GAME_STATE::Battle && !GameController::hasBattlePaused &&
                !GameController::isWarmingUpApp;
     }
+    bool isBossInPlay = false;
+    void SetBuildingDoorStatus(bool /*isBuilding*/) {}
+    void SetVfxOnFlowerDoor(Object& /*door*/) {}
+    void SetExitDoorOn(Object& /*place*/, bool /*isFlowerDoor*/) {}
+    double WithdrawPooledFund() { return 0; }
+    void DrainSize() {}
 };
 
 } // namespace outgrow

@@ -19,6 +19,7 @@ class DailyPlay : public Behaviour {
     static bool IsCompetition() { return CurrentRunType() != RunType::NoneSelected; }
     bool HasTriedLeaderboardEntryForCurrentRun() const { return false; }
     void ApplyCurrentLanguage() {}
+    void RecordCurrentRunCleared() {}
 };
 
 } // namespace outgrow

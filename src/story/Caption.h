@@ -12,7 +12,7 @@ class Caption : public Behaviour {
     void Awake() override { Instance = this; }
 
     // TODO(story): a stand-in, with only what the game flow calls.
-    enum class BACKBOARDTYPE { Mat };
+    enum class BACKBOARDTYPE { Mat, Transparent };
     void Display(const std::string& mssg, float /*duration*/, BACKBOARDTYPE /*bType*/) { message = mssg; }
     void Display(const std::string& mssg) { message = mssg; }
     void Deliver(const std::string& /*mssg*/, GAME_STATE /*destinState*/) {}
@@ -26,6 +26,9 @@ class Caption : public Behaviour {
     void Align_Oneshot(TextAnchor /*textAnchor*/) {}
     void SetOkButton(bool /*isActive*/) {}
     int CurrentFontSize() const { return 25; }
+    void Display(const std::string& mssg, BACKBOARDTYPE /*backboard*/) { Display(mssg); }
+    void Erase(float /*duration*/) {}
+    void EnableDefaultImage() {}
 };
 
 } // namespace outgrow

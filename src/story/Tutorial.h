@@ -17,6 +17,7 @@ class Tutorial : public Behaviour {
     void UpdateBattleTutorialData() {}
     void ShowAtBattleStart() {}
     void AboutBookMark() {}
+    void AboutSoulCoin() {}
 };
 
 } // namespace outgrow

@@ -42,6 +42,7 @@ struct Balance {
     static constexpr int NEEDED_LEVELS_SHOT = 5;
     static constexpr int NEEDED_LEVELS_WEAPON_GRADE = 2;
     static constexpr int NEEDED_LEVELS_TIME = 19;
+    static constexpr int BUSTER_MAX_STOCK_NUM = 99;
 };
 
 } // namespace outgrow

@@ -67,13 +67,16 @@ struct SceneLinks {
     static inline Ref<Label> fundLabel, rareCoinNumLabel, soulCoinNumLabel, battleCoinNumLabel, scoreLabel,
         highScoreLabel, sectorLabel, timeLabel, bossHpLabel;
 
+    /// Templates: a boss's fall, and the two scenes with the princess that may follow it.
+    static inline Ref<Object> bossDeathPrefab, bgKidnapPrefab, cutRescuePrefab;
+
     FIELDS(player, pWeapon, DummyTarget, giftTimer, inventory, generateUniv, locks, menuCanvas, battleCanvas,
            animatingUICanvas, defaultCanvas, mainMenuPanel, battlePanel, coverPanel, dialoguePanel,
            generateUniverseMenuPanel, inventoryPanel, settingMenuPanel, coinShopPanel, modeSelectPanel,
            shipSettingPanel, startButton, giftAdButton, genUnivButton, inventoryButton, coinCenterButton, helpButton,
            settingMenuButton, leaderBdButton, shipSettingButtonGo, pUpObj, rareCoinNumUI, soulCoinUI, battleCoinUI,
            bossHpBarFrame, bossHpBar, progressBarObj, fundLabel, rareCoinNumLabel, soulCoinNumLabel, battleCoinNumLabel,
-           scoreLabel, highScoreLabel, sectorLabel, timeLabel, bossHpLabel)
+           scoreLabel, highScoreLabel, sectorLabel, timeLabel, bossHpLabel, bossDeathPrefab, bgKidnapPrefab, cutRescuePrefab)
 };
 
 } // namespace outgrow

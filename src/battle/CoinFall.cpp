@@ -1,0 +1,7 @@
+#include "battle/CoinFall.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(CoinFall);
+
+} // namespace outgrow

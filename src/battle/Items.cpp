@@ -1,0 +1,7 @@
+#include "battle/Items.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(Items);
+
+} // namespace outgrow

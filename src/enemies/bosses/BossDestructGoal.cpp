@@ -1,0 +1,131 @@
+#include "audio/AudioManager.h"
+#include "battle/BusterWeaponStock.h"
+#include "core/PrefabAtlas.h"
+#include "economy/CoinShopMenu.h"
+#include "economy/Inventory.h"
+#include "economy/UpgradeItem.h"
+#include "enemies/bosses/BossContainer.h"
+#include "enemies/bosses/BossDestruct.h"
+#include "enemies/bosses/FoundHarpoon.h"
+#include "game/GameController.h"
+#include "player/PlayerController.h"
+#include "results/DailyPlay.h"
+#include "story/Cut_Rescue.h"
+#include "story/GoalPics.h"
+
+namespace outgrow {
+namespace {
+
+constexpr float goalRewardTimeScale = 0.25f;
+/// In real time: the pause after the goal of a universe whose memento the player has already.
+constexpr float repeatClearFT = 8;
+
+/// By the universe's rarity; the rarer ones have none.
+constexpr std::array<std::optional<float>, 3> harpoonChances{std::nullopt, 0.3333f, 0.6666f};
+constexpr float harpoonCaptionFT = 3;
+
+constexpr float mementoSmallScale = 0.1f;
+constexpr float mementoShownScale = 3;
+constexpr Vec3 mementoSpin{720};
+/// Up the screen, clear of the princess's picture.
+constexpr float mementoShownZ = 4.5f;
+constexpr Vec3 beneathShip{0, -5, 0};
+constexpr float mementoFlightFT = 0.75f;
+constexpr float mementoShrinkFT = 0.25f;
+
+Object& ShowRewardCaption(Vec3 position, std::string_view verb, std::string_view name)
+{
+    Label& label = GameController::GenerateBattleCaptionUI(position);
+    label.SetText(fmt::format("<color=orange>YOU {}</color>\n<i>\"{}\"</i>", verb, name));
+    return label.Owner();
+}
+
+bool PRNG_HoldsHarpoon()
+{
+    Random::Seed(GameController::universeNumber_Univ);
+    const float draw = Random::Value();
+    const int rarity = GameController::Rarity_Univ();
+    return rarity < std::ssize(harpoonChances) && harpoonChances[rarity] && draw <= *harpoonChances[rarity];
+}
+
+} // namespace
+
+Routine BossDestruct::GoalReward()
+{
+    GameController::univProgress.isBossKillRewarded[GameController::goalMetasectorIndex_Univ] = true;
+    GameController::univProgress.Save();
+    DailyPlay::Instance->RecordCurrentRunCleared();
+    PlayerController::Instance->SetFireArmsActive(false);
+    co_await HarpoonLottery();
+
+    GameController::SetTimeScale(GameController::CurrentTimeScale * goalRewardTimeScale);
+    AudioManager::Instance->PlayBGM(Bgm::genUniv, GameController::FadeTime(), 0);
+    if (GameController::AddNewMementoSeedToPlayerPrefs(GameController::universeNumber_Univ)) {
+        if (cage)
+            co_await RescuePrincess();
+        co_await PresentMemento();
+    } else {
+        co_await RealSeconds(repeatClearFT * GameController::FadeTime());
+    }
+
+    GameController::ResetTimeScale();
+    if (DailyPlay::CurrentRunType() != DailyPlay::RunType::CommonFighter)
+        UpgradeItem::Instance->PRNG_SetItemLevelUpgradePermissions();
+    GameController::BreakBattle(true);
+    GameController::isFirstTimeAfterGoalReward = true;
+    PlayerController::Instance->SetFireArmsActive(true);
+}
+
+Routine BossDestruct::HarpoonLottery()
+{
+    constexpr auto harpoon = BusterWeaponStock::NAME::Harpoon1;
+    if (!CoinShopMenu::Instance->IsPurchased(ShopItem::Achieve008_Memento_Rarity1_1) || !PRNG_HoldsHarpoon() ||
+        GameController::gameProgress.busterWeaponStocks[static_cast<size_t>(harpoon)] >= Balance::BUSTER_MAX_STOCK_NUM)
+        co_return;
+
+    BusterWeaponStock::AddBusterWeaponStock(harpoon, 1);
+    AudioManager::PlaySE("jingle_item03");
+    if (const auto model = PrefabAtlas::SpawnWithParent({}, BulletsTag::Buster_Harpoon_OnEnemy, Owner().Position(), Owner().Rotation()))
+        model->Add<FoundHarpoon>();
+    const Ref<Object> caption = ShowRewardCaption(textLabelPos, "FIND", "HARPOON OF MULTIVERSE");
+    co_await Seconds(harpoonCaptionFT * GameController::FadeTime());
+    Destroy(caption);
+}
+
+Routine BossDestruct::RescuePrincess()
+{
+    const Ref<Cut_Rescue> cut = Instantiate(*GameController::cutRescuePrefab).Require<Cut_Rescue>();
+    cut->RecieveCage(*cage);
+    const RoutineHandle opening = cut->Run(cut->Ienum_VfxOpenCage());
+    co_await While([=] { return cut && opening.IsRunning() && cut->act != Cut_Rescue::ACT::GenerateMemento; });
+    if (cut)
+        cut->act = Cut_Rescue::ACT::VoxelPrincessExited;
+}
+
+Routine BossDestruct::PresentMemento()
+{
+    const Memento memento = Inventory::GenerateMementoFrom(*GameController::LatestMementoSeed());
+    GameController::ApplyTotalPerksToUniverse();
+
+    const Ref<Object> body = memento.body;
+    body->SetPosition(GoalPics::EndPrincessPosition());
+    body->SetLocalScale(mementoSmallScale);
+    PrefabAtlas::Spawn(VfxTag::vfxLightShock, body->Position());
+    const bool hasPicture = GoalPics::IsUsingPicSet();
+    const Ref<Object> caption = ShowRewardCaption(hasPicture ? moe_textLabelPos : textLabelPos, "GET", memento.myName);
+    AudioManager::PlaySE("jingle_item02");
+
+    const float fadeTime = GameController::FadeTime();
+    const Sequence show = Tweens::NewSequence(this)
+                              .Then(Tweens::Scale(body, mementoShownScale, fadeTime))
+                              .With(Tweens::RotateBy(body, mementoSpin, fadeTime));
+    if (hasPicture)
+        show.With(Tweens::Move(body, Along::Z, mementoShownZ, fadeTime));
+    const Vec3 ship = PlayerController::Instance->Owner().Position();
+    co_await show.Then(Tweens::Move(body, ship + beneathShip, mementoFlightFT * fadeTime))
+        .Then(Tweens::Scale(body, mementoSmallScale, mementoShrinkFT * fadeTime));
+    Destroy(caption);
+    memento.Dispose();
+}
+
+} // namespace outgrow

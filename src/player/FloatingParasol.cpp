@@ -1,0 +1,7 @@
+#include "player/FloatingParasol.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(FloatingParasol);
+
+} // namespace outgrow

@@ -1,0 +1,7 @@
+#include "story/EchoingSoul.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(EchoingSoul);
+
+} // namespace outgrow

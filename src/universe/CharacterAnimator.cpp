@@ -1,0 +1,7 @@
+#include "universe/CharacterAnimator.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(CharacterAnimator);
+
+} // namespace outgrow
