@@ -37,10 +37,12 @@ bool HasCoinshopRenewalItem()
     if (!CoinShopMenu::Instance->IsPurchased(ShopItem::Achieve0080_Memento_Rarity1_7))
         return false;
     const UnivProgress& progress = GameController::univProgress;
-    const int zonesSince = GameController::CurrentZoneIndex() - progress.metasectorIndex_coinshopRenewalOccurredLasttime;
+    const int zonesSince =
+        GameController::CurrentZoneIndex() - progress.metasectorIndex_coinshopRenewalOccurredLasttime;
     if (zonesSince > zonesBetweenRenewals)
         return PRNG_Draw() < highestRenewalChance;
-    if (progress.losingStreak_Msec < stuckBattles || GameController::battleTime_currentMsec.TotalMinutes() < stuckMinutes)
+    if (progress.losingStreak_Msec < stuckBattles ||
+        GameController::battleTime_currentMsec.TotalMinutes() < stuckMinutes)
         return false;
     const auto losses = static_cast<float>(progress.losingStreak_Msec - stuckBattles);
     return PRNG_Draw() < std::min(highestRenewalChance, losses * losses * renewalChancePerSquaredLoss);

@@ -16,8 +16,8 @@ class EnemyWeapons;
 /// takes it from the pool and fills it in, and it sets itself up at its next update. Whoever hurts or heals it adds to
 /// `differenceHitPoint`, and it applies the sum once a frame.
 class Enemy : public BaseBehaviour {
-    COMPONENT(Enemy, BaseBehaviour, baseHitPoint, baseScore, isBossWeapon, isCoinBox, isReaper, isExplosive, isDeadlyBomb,
-              isObstacle, deathEff, damagedEff, bossWeaponSlots, myRank, currentHitPoint)
+    COMPONENT(Enemy, BaseBehaviour, baseHitPoint, baseScore, isBossWeapon, isCoinBox, isReaper, isExplosive,
+              isDeadlyBomb, isObstacle, deathEff, damagedEff, bossWeaponSlots, myRank, currentHitPoint)
 
     using RANK = EnemyRank;
 

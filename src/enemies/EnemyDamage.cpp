@@ -101,7 +101,8 @@ void Enemy::ShowHit()
         BattleEffects::Spawn(effect, getDamagePosition, Owner().Rotation());
         PlayBeingHitSE(damagedEff);
     }
-    if (IsBoss()) AudioManager::RestartSE("Explosion_03");
+    if (IsBoss())
+        AudioManager::RestartSE("Explosion_03");
 }
 
 void Enemy::Die()
@@ -179,8 +180,8 @@ void Enemy::Explode()
 {
     isExploding = true;
     Object& root = Owner().Root();
-    BattleEffects::Explode(VfxTag::vfxEnemyExplosiveBomb, root, Owner().Position(), explosionScale * root.LocalScale().x,
-                           explosionBodyScale);
+    BattleEffects::Explode(VfxTag::vfxEnemyExplosiveBomb, root, Owner().Position(),
+                           explosionScale * root.LocalScale().x, explosionBodyScale);
     AudioManager::PlaySE("Explosion_02");
     if (isDeadlyBomb)
         GameController::rawTime_ExternalExtender -= GameController::initBattleDuration;

@@ -87,7 +87,8 @@ void Enemy::GenerateFundItems(double totalFund, std::optional<int> count)
         cube->giveScore =
             IsBoss() ? BossFund(num, i, totalFund) : totalFund / num + BattleManager::Instance->WithdrawPooledFund();
         cube->initDirection = DrawThrowingDirection();
-        if (isCoinBox) AudioManager::RestartSE("coin_3");
+        if (isCoinBox)
+            AudioManager::RestartSE("coin_3");
     }
 }
 

@@ -21,7 +21,8 @@ void SlasherMover::Start()
 
 void SlasherMover::Update()
 {
-    const float step = (PlayerController::Instance->Owner().Position().z - PlayerController::playerPos10FrameBefore.z) * Time::Delta() * swingRate;
+    const float step = (PlayerController::Instance->Owner().Position().z - PlayerController::playerPos10FrameBefore.z) *
+                       Time::Delta() * swingRate;
     for (size_t i = 0; i < slashers.size(); ++i) {
         zSum = Clamp(zSum + step, rotateY_AngleRange.x, rotateY_AngleRange.y);
         slashers[i]->SetLocalRotation(initLocalRotations[i] * AngleAxis(i % 2 == 0 ? zSum : -zSum, Axis::up));

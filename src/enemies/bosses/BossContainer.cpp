@@ -146,7 +146,8 @@ void BossContainer::SpawnPrincessInCage(bool isWithEffect)
     AudioManager::PlaySE_Pitch("voice_helpMe", 0, voicePitch);
     if (!isWithEffect)
         return;
-    if (const auto shine = PrefabAtlas::SpawnWithParent<ParticleSystem>(figure, VfxTag::vfxItemPowerUp, figure.Position()))
+    if (const auto shine =
+            PrefabAtlas::SpawnWithParent<ParticleSystem>(figure, VfxTag::vfxItemPowerUp, figure.Position()))
         shine->color = ColorName::Pink;
 }
 

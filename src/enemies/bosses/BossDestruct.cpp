@@ -46,8 +46,9 @@ void PraiseStreak(int streak)
     const int praise = streak <= 4 ? streak - 2 : 4 - streak % 2;
     if (!GameController::IsGoalMetasector()) {
         Caption& caption = *Caption::Instance;
-        caption.Display(fmt::format("{} {}\n<color=red> [{}x]</color>\n<i>- {} -</i>", LanguageManager::Get(WORD_KEY::_soul),
-                                    LanguageManager::Get(WORD_KEY::_multiplier), streak, praiseWords[praise]),
+        caption.Display(fmt::format("{} {}\n<color=red> [{}x]</color>\n<i>- {} -</i>",
+                                    LanguageManager::Get(WORD_KEY::_soul), LanguageManager::Get(WORD_KEY::_multiplier),
+                                    streak, praiseWords[praise]),
                         Caption::BACKBOARDTYPE::Transparent);
         caption.Erase(streakCaptionFT * GameController::FadeTime());
         caption.EnableDefaultImage();

@@ -85,7 +85,8 @@ Routine BossDestruct::HarpoonLottery()
 
     BusterWeaponStock::AddBusterWeaponStock(harpoon, 1);
     AudioManager::PlaySE("jingle_item03");
-    if (const auto model = PrefabAtlas::SpawnWithParent({}, BulletsTag::Buster_Harpoon_OnEnemy, Owner().Position(), Owner().Rotation()))
+    if (const auto model = PrefabAtlas::SpawnWithParent({}, BulletsTag::Buster_Harpoon_OnEnemy, Owner().Position(),
+                                                        Owner().Rotation()))
         model->Add<FoundHarpoon>();
     const Ref<Object> caption = ShowRewardCaption(textLabelPos, "FIND", "HARPOON OF MULTIVERSE");
     co_await Seconds(harpoonCaptionFT * GameController::FadeTime());

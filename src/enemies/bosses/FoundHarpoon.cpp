@@ -8,7 +8,8 @@
 namespace outgrow {
 namespace {
 
-constexpr Vec3 harpoonPathWaypoints[] = {{-3.6f, 0, 2}, {-3.6f, 0, 6}, {0, 0, 8}, {3.6f, 0, 6}, {3.6f, 0, 2}, {0, 0, 5.5f}};
+constexpr Vec3 harpoonPathWaypoints[] = {{-3.6f, 0, 2}, {-3.6f, 0, 6}, {0, 0, 8},
+                                         {3.6f, 0, 6},  {3.6f, 0, 2},  {0, 0, 5.5f}};
 constexpr float loopFT = 6;
 constexpr float lookAhead = 0.2f;
 constexpr Vec3 spin{0, 0, 1080};
@@ -41,7 +42,8 @@ Routine FoundHarpoon::LoopUntilTapped()
     const float seconds = loopFT * fadeTime;
     const Sequence loop =
         Tweens::NewSequence(this)
-            .Then(Tweens::Path(Owner(), harpoonPathWaypoints, seconds, {.isLocal = true, .lookAhead = lookAhead}).SetEase(Ease::Linear))
+            .Then(Tweens::Path(Owner(), harpoonPathWaypoints, seconds, {.isLocal = true, .lookAhead = lookAhead})
+                      .SetEase(Ease::Linear))
             .With(Tweens::RotateBy(Owner(), spin, seconds))
             .With(Tweens::Scale(Owner(), shownScale, seconds));
     co_await Seconds(deafFT * fadeTime);

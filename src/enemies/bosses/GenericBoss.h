@@ -1,7 +1,7 @@
 #pragma once
 
-#include "enemies/movement/MoverKinds.h"
 #include "enemies/guns/GunSettings.h"
+#include "enemies/movement/MoverKinds.h"
 #include "game/ZoneDifficulty.h"
 
 namespace outgrow {

@@ -37,7 +37,8 @@ struct CannonPace {
     float twinIntervalFT;
 };
 
-constexpr CannonPace cannonPaces[] = {{Formation::Line, 10, 8}, {Formation::Delta, 12, 9}, {Formation::CirculerArc, 6, 10}};
+constexpr CannonPace cannonPaces[] = {
+    {Formation::Line, 10, 8}, {Formation::Delta, 12, 9}, {Formation::CirculerArc, 6, 10}};
 
 Armament ChooseArmament(std::span<const BossWeaponTag> stock, BossWeaponTag fixed, Formation fixedFormation)
 {
@@ -49,7 +50,8 @@ Armament ChooseArmament(std::span<const BossWeaponTag> stock, BossWeaponTag fixe
 void SetFormation(GunSettings& gun, Formation formation)
 {
     gun.burstFormation = formation;
-    if (const auto* pace = std::ranges::find(cannonPaces, formation, &CannonPace::formation); pace != std::end(cannonPaces)) {
+    if (const auto* pace = std::ranges::find(cannonPaces, formation, &CannonPace::formation);
+        pace != std::end(cannonPaces)) {
         gun.speed = pace->speed;
         gun.burstIntervalFT = pace->twinIntervalFT;
     }

@@ -49,7 +49,8 @@ void EnemyBullet::Home()
 {
     rg->AddForce(Normalized(PlayerController::Instance->Owner().Position() - Owner().Position()) * homingAccelation);
     if (glm::length(rg->velocity) > restingSpeed)
-        Owner().SetRotation(RotateTowards(Owner().Rotation(), LookRotation(rg->velocity), turnDegreesPerSecond * Time::Delta()));
+        Owner().SetRotation(
+            RotateTowards(Owner().Rotation(), LookRotation(rg->velocity), turnDegreesPerSecond * Time::Delta()));
 }
 
 void EnemyBullet::OnContactBegin(Collider& other)

@@ -9,7 +9,8 @@ class Enemy;
 /// A beam that hangs on the muzzle of an enemy's gun. It shows as a thin, harmless line first, then fires at full width
 /// as far as the ship or a shield. Its local scale is its width, 1, and its length.
 class EnemyLaser : public BaseBullet {
-    COMPONENT(EnemyLaser, BaseBullet, timeDamage, warningTimeFT, initWarmUpStartScaleMag, initWarmUpEndScaleMag, laserMask)
+    COMPONENT(EnemyLaser, BaseBullet, timeDamage, warningTimeFT, initWarmUpStartScaleMag, initWarmUpEndScaleMag,
+              laserMask)
 
     /// The seconds that a hit costs.
     float timeDamage = 3;

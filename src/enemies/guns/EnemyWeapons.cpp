@@ -110,7 +110,8 @@ void EnemyWeapons::OnInitialize()
         return;
     }
     const EnemyRank rank = myOwner->myRank;
-    const int level = static_cast<int>(GameController::Difficulty_Msec()) + (rank == EnemyRank::Boss ? bossDifficultyBonus : 0);
+    const int level =
+        static_cast<int>(GameController::Difficulty_Msec()) + (rank == EnemyRank::Boss ? bossDifficultyBonus : 0);
     const auto difficulty = static_cast<ZoneDifficulty>(std::min(level, GameController::MS_DifficultyLength - 1));
     if (!IsLaserGun())
         burstCount = EnemyModifier::GetbulletsPerBurst_ModifiedNum(burstCount, rank, difficulty);
@@ -121,7 +122,8 @@ void EnemyWeapons::OnInitialize()
 
 bool EnemyWeapons::IsPermittedToFire() const
 {
-    return startWait <= 0 && UtilityTool::IsInBoundary(Owner().Position(), firingMargin * Owner().Root().LocalScale().x);
+    return startWait <= 0 &&
+           UtilityTool::IsInBoundary(Owner().Position(), firingMargin * Owner().Root().LocalScale().x);
 }
 
 void EnemyWeapons::UpdateRestCycle()

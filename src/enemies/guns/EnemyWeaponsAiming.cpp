@@ -13,15 +13,9 @@ constexpr float leastSquaredRange = 0.001f;
 void EnemyWeapons::Aim()
 {
     switch (gunDirection) {
-    case GUN_DIRECTION::ScreenDownward:
-        RotateToTargetWorldPos(farDownTheScreen);
-        break;
-    case GUN_DIRECTION::FixedOnBody:
-        Owner().SetLocalRotation(initLocalRotation);
-        break;
-    case GUN_DIRECTION::Target:
-        Move_Target();
-        break;
+    case GUN_DIRECTION::ScreenDownward: RotateToTargetWorldPos(farDownTheScreen); break;
+    case GUN_DIRECTION::FixedOnBody: Owner().SetLocalRotation(initLocalRotation); break;
+    case GUN_DIRECTION::Target: Move_Target(); break;
     case GUN_DIRECTION::PredictedTarget:
         RotateToTargetWorldPos(2.0f * targetT->Position() - PlayerController::playerPos10FrameBefore);
         break;
@@ -32,11 +26,8 @@ void EnemyWeapons::Aim()
     case GUN_DIRECTION::YoyoRotating:
         Owner().SetLocalRotation(AngleAxis(SweepYaw(), Axis::up) * initLocalRotation);
         break;
-    case GUN_DIRECTION::AtRandom:
-        SetLocalYaw(Random::Float(rotateAngleLimit.x, rotateAngleLimit.y));
-        break;
-    case GUN_DIRECTION::None:
-        break;
+    case GUN_DIRECTION::AtRandom: SetLocalYaw(Random::Float(rotateAngleLimit.x, rotateAngleLimit.y)); break;
+    case GUN_DIRECTION::None: break;
     }
 }
 

@@ -76,7 +76,8 @@ struct SceneLinks {
            shipSettingPanel, startButton, giftAdButton, genUnivButton, inventoryButton, coinCenterButton, helpButton,
            settingMenuButton, leaderBdButton, shipSettingButtonGo, pUpObj, rareCoinNumUI, soulCoinUI, battleCoinUI,
            bossHpBarFrame, bossHpBar, progressBarObj, fundLabel, rareCoinNumLabel, soulCoinNumLabel, battleCoinNumLabel,
-           scoreLabel, highScoreLabel, sectorLabel, timeLabel, bossHpLabel, bossDeathPrefab, bgKidnapPrefab, cutRescuePrefab)
+           scoreLabel, highScoreLabel, sectorLabel, timeLabel, bossHpLabel, bossDeathPrefab, bgKidnapPrefab,
+           cutRescuePrefab)
 };
 
 } // namespace outgrow
