@@ -19,6 +19,8 @@ class BattleItemManager : public Behaviour {
     void UseSharpShooter() {}
     void UseGoldFinger() {}
     static float GoldFingerRatio() { return 1; }
+    void OpenDemoSkills(bool /*shouldOpen*/) {}
+    void InitializeSkillSaveData_Univ() {}
     void OnStartBattle() {}
     static Color GetSkillColor(ItemType) { return Color::white; }
     void Initialize_CalledFromGiftTimerStart() {}

@@ -5,6 +5,7 @@
 #include "economy/GiftTimer.h"
 #include "game/GameController.h"
 #include "player/PlayerWeapon.h"
+#include "player/weapons/WeaponButtons.h"
 #include "services/QelAnalytic.h"
 #include "story/Tutorial.h"
 #include "story/pushMeManager.h"
@@ -28,11 +29,10 @@ bool IsShipInHand()
 
 void TeachBomb()
 {
-    PlayerWeapon& weapon = *GameController::pWeapon;
     Tutorial::Instance->DisplayInBattle(CONTROL_TYPE::BombButton);
-    pushMeManager::Instance->StartNotification(weapon.bombButton->Owner());
-    if (weapon.bombStockNum <= 0)
-        weapon.bombStockNum = 1;
+    pushMeManager::Instance->StartNotification(GameController::pWeapon->Buttons().BombButton());
+    if (PlayerWeapon::BombStockNum() <= 0)
+        PlayerWeapon::AddBomb();
 }
 
 } // namespace
@@ -89,7 +89,8 @@ void DemoBattle::Set_Skills_StockAndTimer()
 {
     GiftTimer& timer = *GameController::giftTimer;
     timer.InitializeSavedUtcDate();
-    for (const GIFT_NAME stock : EnumValues<GIFT_NAME>()) {
+    for (int index = 0; index < giftCount; ++index) {
+        const auto stock = static_cast<GIFT_NAME>(index);
         const bool isWithheld = stock == GIFT_NAME::GiftAd || stock == GIFT_NAME::Skill0_SizeUp;
         if (stock != GIFT_NAME::StartButton)
             timer.SetPermissionNum(stock, isWithheld ? 0 : 1);

@@ -14,6 +14,9 @@ class BattleManager : public Behaviour {
     // TODO(game): a stand-in, with only what the game flow calls.
     bool isHighScorePlay = false;
 
+    bool isFlowerTime = false;
+
+    bool CanBuildDoor() const { return false; }
     bool IsShieldActive() const { return false; }
     bool HasStuckInProgress() const { return false; }
     void SetLast10SecText(float /*leftTime*/) {}

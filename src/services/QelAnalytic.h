@@ -8,6 +8,7 @@ namespace outgrow {
 class QelAnalytic {
 public:
     // TODO(services): a stand-in, with only what the economy and the dialog call.
+    static void Tutorial(std::string_view /*progress*/, int /*battleCount*/) {}
     static void CoinShop(CoinShopMenu::CATEGORY /*category*/, const std::string& /*itemName*/, int /*price*/) {}
 };
 

@@ -14,6 +14,9 @@ class Tutorial : public Behaviour {
     // TODO(story): a stand-in, with only what the game flow calls.
     using PROGRESS = TutorialProgress;
 
+    enum class CONTROL_TYPE { Slide, BiggerEnemies, BombButton };
+
+    void DisplayInBattle(CONTROL_TYPE /*type*/) {}
     void UpdateBattleTutorialData() {}
     void ShowAtBattleStart() {}
     void AboutBookMark() {}

@@ -12,6 +12,7 @@ class pushMeManager : public Behaviour {
     void Awake() override { Instance = this; }
 
     // TODO(story): a stand-in, with only what the game flow calls.
+    void StartNotification(Ref<Object> /*target*/) {}
     Routine Notification(Ref<Object> /*target*/, bool /*isAdOnly*/) { co_return; }
 };
 

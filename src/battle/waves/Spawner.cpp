@@ -1,7 +1,7 @@
 #include "battle/waves/Spawner.h"
 
 #include "core/UtilityTool.h"
-#include "enemies/boss/GenericBoss.h"
+#include "enemies/bosses/GenericBoss.h"
 #include "enemies/movement/Mover.h"
 #include "enemies/movement/SpawnWarning.h"
 #include "game/GameController.h"
@@ -65,7 +65,10 @@ REGISTER_COMPONENT(Spawner);
 
 int Spawner::TotalEnemyNum() const
 {
-    return enemyLists[0].num + enemyLists[1].num + enemyLists[2].num;
+    int total = 0;
+    for (const EnemyList& list : enemyLists)
+        total += list.num;
+    return total;
 }
 
 void Spawner::Awake()
@@ -279,9 +282,10 @@ bool Spawner::HasActiveUnits() const
 void Spawner::DetachFromWaveController()
 {
     Object& root = Owner().Root();
-    Scene::Create("SpawnerCleaner", &root).Add<CleanSectorAfterBattle>().toBeKilled.emplace_back(Owner());
-    if (&root != &Owner())
-        Owner().SetParent(&root);
+    if (&root == &Owner())
+        return;
+    CleanSectorAfterBattle::CreateFor(Owner()).SetParent(&root);
+    Owner().SetParent(&root);
 }
 
 } // namespace outgrow

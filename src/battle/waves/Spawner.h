@@ -36,7 +36,9 @@ class Spawner : public BaseBehaviour {
 
     // Who comes
 
-    std::array<EnemyList, 3> enemyLists;
+    static constexpr size_t mostLists = 3;
+    /// They are spawned in this order.
+    std::vector<EnemyList> enemyLists{EnemyList{}};
     /// Easy zones thin out every list, and not only the first.
     bool isMixed = false;
     /// The units of a loop are one body, of which the first is the head.

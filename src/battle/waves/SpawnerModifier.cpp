@@ -65,6 +65,7 @@ void AddMidBoss(Spawner& spawner, ZoneDifficulty difficulty)
     if (Random::Value() > hardness * highestMidBossChance)
         return;
     auto& lists = spawner.enemyLists;
+    lists.resize(Spawner::mostLists);
     const auto slot = std::ranges::find(lists, EnemiesTag::None, &EnemyList::name);
     const auto source = std::ranges::find_if(lists, [](const EnemyList& list) { return list.num >= 2; });
     if (slot == lists.end() || source == lists.end())

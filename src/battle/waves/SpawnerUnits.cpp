@@ -105,9 +105,10 @@ int Spawner::DoorCarrierId() const
 
 const Spawner::EnemyList& Spawner::ListOf(int unit) const
 {
-    if (unit < enemyLists[0].num)
-        return enemyLists[0];
-    return enemyLists[unit < enemyLists[0].num + enemyLists[1].num ? 1 : 2];
+    auto list = enemyLists.begin();
+    for (; unit >= list->num; ++list)
+        unit -= list->num;
+    return *list;
 }
 
 /// A unit that the pool refuses is left out.

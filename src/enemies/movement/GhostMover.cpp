@@ -105,7 +105,7 @@ Vec3 GhostMover::GetFormationAdjuster(int unitId)
 Quat GhostMover::GetHeadRotation() const
 {
     const float rate = isHeroMove ? heroTurnRate : Steering::usualTurnRate;
-    const Vec3 direction = RotateTowards(Owner().Forward(), myVelocity, rate * Time::Delta() * radToDeg);
+    const Vec3 direction = Steering::TurnTowards(Owner().Forward(), myVelocity, rate * Time::Delta());
     return LookRotation(direction) * Steering::GetBodyZ_AxisRot(direction, 1);
 }
 

@@ -73,9 +73,15 @@ void Mover::Update()
         GameController::isAnyEnemyVisibleInScreen = GameController::isAnyEnemyWorkingInScreen = true;
 }
 
+/// The first universe is played many times over, so its enemies move differently in each battle.
+int Mover::VaryByBattle(int seed)
+{
+    return GameController::universeNumber_Univ == 0 ? Wrap(int64_t{seed} + GameController::stats.numberOfBattles) : seed;
+}
+
 void Mover::InitializeOnEnable()
 {
-    Random::Seed(GameController::VaryInFirstUniverse(
+    Random::Seed(VaryByBattle(
         Wrap(UtilityTool::GetInitStateSeed() + teamID * seedStepByTeam + unitID * seedStepByUnit)));
     targetT = GameController::player;
     isAppearedInScreen = false;

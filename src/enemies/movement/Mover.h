@@ -82,6 +82,7 @@ private:
     };
 
     // Mover.cpp
+    static int VaryByBattle(int seed);
     void InitializeOnEnable();
     void SetDoorCarrierMove();
     Movement ChooseMovement() const;

@@ -121,7 +121,7 @@ void Mover::FreeMoveWayPointsStart()
     if (wayPointsType == WayPointsType::RandomInScreen)
         wPointNumRandomSeed = Random::Int(fewestRandomPoints, mostRandomPoints + 1);
     else if (wayPointsType == WayPointsType::PRNG_LoopInScreen)
-        wPointNumRandomSeed = GameController::VaryInFirstUniverse(UtilityTool::GetInitStateSeed());
+        wPointNumRandomSeed = VaryByBattle(UtilityTool::GetInitStateSeed());
     TakeFormationPos();
 }
 
@@ -138,7 +138,7 @@ void Mover::FreeMoveWayPointsUpdate()
     const float ratio = GetSlowDownedAccelRatioValue01(toTarget);
     const bool darts = IsDragonFlyBoss();
     const float turnLimit = (darts ? 2.0f : 1.0f) / ratio;
-    Accelerate(RotateTowards(myVelocity, toTarget, turnLimit * radToDeg) * (darts ? accelation * ratio : accelation));
+    Accelerate(Steering::TurnTowards(myVelocity, toTarget, turnLimit) * (darts ? accelation * ratio : accelation));
 
     const bool isCombined = enemyComponent->isCombinedPartOfBody || enemyComponent->isHeadOfCombined;
     Vec3 position = Owner().Position() + myVelocity * Time::Delta() * (isCombined ? WorldScale() : 1);
@@ -200,7 +200,7 @@ Quat Mover::GetFaceRotation() const
 {
     const Vec3 forward = Owner().Forward();
     const auto turnedTo = [&](Vec3 wanted, float rate) {
-        return LookRotation(RotateTowards(forward, wanted, rate * Time::Delta() * radToDeg));
+        return LookRotation(Steering::TurnTowards(forward, wanted, rate * Time::Delta()));
     };
     const float rate = faceRotAnglePerFT > 0 ? radPerSec : Steering::usualTurnRate;
     switch (faceDirection) {

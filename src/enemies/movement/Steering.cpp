@@ -18,6 +18,16 @@ bool IsLastFrameOfCycle(int cycleFrames)
     return (Time::FrameCount() + 1) % std::max(cycleFrames, 1) == 0;
 }
 
+Vec3 TurnTowards(Vec3 from, Vec3 to, float maxRadians)
+{
+    const Vec3 start = Normalized(from);
+    const Vec3 goal = Normalized(to);
+    if (goal == Vec3(0))
+        return from;
+    const Vec3 axis = Normalized(glm::cross(start, goal));
+    return AngleAxis(std::min(Angle(start, goal), maxRadians * radToDeg), axis == Vec3(0) ? Axis::up : axis) * from;
+}
+
 Quat GetBodyZ_AxisRot(Vec3 targetVelocity, float magnitude)
 {
     const float degrees = Angle(Axis::forward, targetVelocity) * magnitude;

@@ -12,6 +12,9 @@ constexpr float usualTurnRate = 4;
 int DrawCycleFrames();
 bool IsLastFrameOfCycle(int cycleFrames);
 
+/// Keeps the length of `from`. Towards its opposite it turns across the stage, and towards a zero vector not at all.
+Vec3 TurnTowards(Vec3 from, Vec3 to, float maxRadians);
+
 /// The bank that goes on top of the facing: `magnitude` degrees for each degree that the motion strays from straight up
 /// the screen.
 Quat GetBodyZ_AxisRot(Vec3 targetVelocity, float magnitude);

@@ -13,6 +13,7 @@ class WeaponButtons : public Component {
     /// Brings them in line with the weapon. With `isInit`, even those that seem to be.
     void DisplayAdditionalUI(bool isInit);
     void EndAdditionalUI();
+    Object& BombButton() const { return missileButton->Owner(); }
     Vec3 AutoShotPosition() const { return autoTapFireButton->GetRect().WorldCenter(); }
 
 private:
