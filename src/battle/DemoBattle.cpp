@@ -30,7 +30,7 @@ bool IsShipInHand()
 void TeachBomb()
 {
     Tutorial::Instance->DisplayInBattle(CONTROL_TYPE::BombButton);
-    pushMeManager::Instance->StartNotification(GameController::pWeapon->Buttons().BombButton());
+    pushMeManager::Instance->StartNotification(GameController::pWeapon->Buttons()->BombButton());
     if (PlayerWeapon::BombStockNum() <= 0)
         PlayerWeapon::AddBomb();
 }

@@ -78,7 +78,7 @@ class PlayerWeapon : public Behaviour {
     static int BombStockNum() { return bombStockNum; }
     static int MaxBombStock() { return BombLevel() + 1; }
     static void AddBomb() { bombStockNum = std::min(bombStockNum + 1, MaxBombStock()); }
-    WeaponButtons& Buttons() const { return *buttons; }
+    Ref<WeaponButtons> Buttons() const { return buttons; }
     void ShootBomb();
     /// Fires a bomb that costs no stock.
     void ReleaseBomb();

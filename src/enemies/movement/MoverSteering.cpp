@@ -113,7 +113,7 @@ bool Mover::ShouldRest() const
 void Mover::FreeMoveWayPointsStart()
 {
     wayPoints.assign(1, formation_LocalPos);
-    for (const Vec3 point : initLocalWayPoints)
+    for (const Vec3& point : initLocalWayPoints)
         wayPoints.push_back(point + formation_LocalPos);
     targetWpIndex = initLocalWayPoints.empty() ? 0 : 1;
     myVelocity = initLocalDirection * initSpeed;

@@ -36,7 +36,7 @@ std::vector<Vec3> WayPoints::GetFrom(WayPointsType wayPointsType)
     if (curve == curves.end())
         return {Vec3(0)};
     std::vector<Vec3> points;
-    for (const Vec2 point : curve->second)
+    for (const Vec2& point : curve->second)
         points.emplace_back(point.x, 0, point.y);
     return points;
 }
