@@ -52,7 +52,8 @@ void EnemyDensity::AverageEnemyLife_LateUpdate()
 
 bool EnemyDensity::ShouldSpawnFlowers()
 {
-    if (DemoBattle::IsPlaying() || elapsedTimeAfterPrevFlowerCalled < flowerRespawnDurationFT * GameController::FadeTime())
+    if (DemoBattle::IsPlaying() ||
+        elapsedTimeAfterPrevFlowerCalled < flowerRespawnDurationFT * GameController::FadeTime())
         return false;
     const int few = GameController::isBossMap ? fewEnemiesOnBossMap : fewEnemies;
     const bool isDry = enemyDensity < minDensity && GameController::workingEnemyNum < few;

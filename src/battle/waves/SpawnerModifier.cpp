@@ -99,14 +99,10 @@ void SpawnerModifier::MakeUpNormalSpawnerFromDifficulty(Spawner& spawner, ZoneDi
 bool SpawnerModifier::IsNoWeapon(bool isNoWeaponNow, ZoneDifficulty difficulty)
 {
     switch (difficulty) {
-    case D0VeryEasy:
-        return Random::Value() < disarmChanceVeryEasy || isNoWeaponNow;
-    case D1Easy:
-        return Random::Value() < disarmChanceEasy || isNoWeaponNow;
-    case D2Normal:
-        return isNoWeaponNow;
-    default:
-        return false;
+    case D0VeryEasy: return Random::Value() < disarmChanceVeryEasy || isNoWeaponNow;
+    case D1Easy: return Random::Value() < disarmChanceEasy || isNoWeaponNow;
+    case D2Normal: return isNoWeaponNow;
+    default: return false;
     }
 }
 

@@ -189,10 +189,8 @@ Vec3 Spawner::DrawDestination(int unit) const
         const float degrees = static_cast<float>(unit) * (360 / static_cast<float>(TotalEnemyNum()));
         return AngleAxis(degrees, Axis::up) * Owner().Forward() * enemyPosInsideCircleRadius;
     }
-    case FormationType::RidgeLine:
-        return unitsDestinationCrdnt[unit];
-    default:
-        return {};
+    case FormationType::RidgeLine: return unitsDestinationCrdnt[unit];
+    default: return {};
     }
 }
 

@@ -56,7 +56,8 @@ void GhostMover::Update()
 
 void GhostMover::FreeMoveStart()
 {
-    targetT = targetType == TargetType::RandomEnemy ? GameController::pWeapon->GetTargetEnemy() : GameController::player;
+    targetT =
+        targetType == TargetType::RandomEnemy ? GameController::pWeapon->GetTargetEnemy() : GameController::player;
     myVelocity = {0, 0, initSpeed};
     if (FloatExtension::Ne(accelation, 0) && targetType == TargetType::RandomDirection) {
         cycleFrame = Steering::DrawCycleFrames();

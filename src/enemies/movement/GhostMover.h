@@ -4,8 +4,8 @@
 
 namespace outgrow {
 
-/// Lets a ghost or a hero fly freely over the battle: after the ship, after an enemy or at random. It leaves when a boss
-/// falls.
+/// Lets a ghost or a hero fly freely over the battle: after the ship, after an enemy or at random. It leaves when a
+/// boss falls.
 class GhostMover : public Behaviour {
     COMPONENT(GhostMover, Behaviour, initSpeed, accelation, speedMultiPlyLimit, isChainedToParent, isHeroMove,
               targetType)

@@ -76,13 +76,14 @@ void Mover::Update()
 /// The first universe is played many times over, so its enemies move differently in each battle.
 int Mover::VaryByBattle(int seed)
 {
-    return GameController::universeNumber_Univ == 0 ? Wrap(int64_t{seed} + GameController::stats.numberOfBattles) : seed;
+    return GameController::universeNumber_Univ == 0 ? Wrap(int64_t{seed} + GameController::stats.numberOfBattles)
+                                                    : seed;
 }
 
 void Mover::InitializeOnEnable()
 {
-    Random::Seed(VaryByBattle(
-        Wrap(UtilityTool::GetInitStateSeed() + teamID * seedStepByTeam + unitID * seedStepByUnit)));
+    Random::Seed(
+        VaryByBattle(Wrap(UtilityTool::GetInitStateSeed() + teamID * seedStepByTeam + unitID * seedStepByUnit)));
     targetT = GameController::player;
     isAppearedInScreen = false;
     appearinglimitTime = appearingLimitFT * GameController::FadeTime();
@@ -121,12 +122,9 @@ Mover::Movement Mover::ChooseMovement() const
         if (wayPointsType == WayPointsType::None)
             return {&Mover::FreeMoveStart, &Mover::FreeMoveUpdate};
         return {&Mover::FreeMoveWayPointsStart, &Mover::FreeMoveWayPointsUpdate};
-    case MoveType::Asteroid:
-        return {&Mover::AsteroidStart, &Mover::AsteroidUpdate};
-    case MoveType::RidgeLine:
-        return {&Mover::TakeFormationPos, &Mover::RidgeLineUpdate};
-    default:
-        return {};
+    case MoveType::Asteroid: return {&Mover::AsteroidStart, &Mover::AsteroidUpdate};
+    case MoveType::RidgeLine: return {&Mover::TakeFormationPos, &Mover::RidgeLineUpdate};
+    default: return {};
     }
 }
 
@@ -138,18 +136,13 @@ bool Mover::IsNeedSpawnVfxForMe(FormationType ftype)
 Vec3 Mover::PlaceInFormation() const
 {
     switch (myFormationType) {
-    case FormationType::Lines:
-        return PlaceInLines(unitID, std::max(formationWidth, 1));
-    case FormationType::Triangle:
-        return PlaceInTriangle(unitID);
+    case FormationType::Lines: return PlaceInLines(unitID, std::max(formationWidth, 1));
+    case FormationType::Triangle: return PlaceInTriangle(unitID);
     case FormationType::RandomInsideCircle:
     case FormationType::RandomInsideRectangle:
-    case FormationType::EquidistantOnCircle:
-        return destinationCrdnt;
-    case FormationType::RidgeLine:
-        return {RidgeLineGoal().x, 0, 0};
-    default:
-        return {};
+    case FormationType::EquidistantOnCircle: return destinationCrdnt;
+    case FormationType::RidgeLine: return {RidgeLineGoal().x, 0, 0};
+    default: return {};
     }
 }
 

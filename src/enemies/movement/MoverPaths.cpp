@@ -86,14 +86,10 @@ void Mover::SplitAtSeat(bool hasParentMoved)
 PathOptions Mover::PathFacing() const
 {
     switch (faceDirection) {
-    case FaceDirection::MovingForward:
-        return {.lookAhead = lookAhead};
-    case FaceDirection::Target:
-        return {.lookAtObject = targetT};
-    case FaceDirection::FixedWorldDirection:
-        return {.lookAtPosition = initLocalDirection * horizon};
-    default:
-        return {};
+    case FaceDirection::MovingForward: return {.lookAhead = lookAhead};
+    case FaceDirection::Target: return {.lookAtObject = targetT};
+    case FaceDirection::FixedWorldDirection: return {.lookAtPosition = initLocalDirection * horizon};
+    default: return {};
     }
 }
 

@@ -80,10 +80,8 @@ Vec3 Mover::NextSteeringDirection()
 {
     const Vec3 heading = tmpDirection;
     switch (accelPurpose) {
-    case AccelPurpose::Forward:
-        return initLocalDirection;
-    case AccelPurpose::Homing:
-        return GetFormationAdjustedHomingPos(targetT->Position()) - Owner().Position();
+    case AccelPurpose::Forward: return initLocalDirection;
+    case AccelPurpose::Homing: return GetFormationAdjustedHomingPos(targetT->Position()) - Owner().Position();
     case AccelPurpose::Random:
         if (Steering::IsLastFrameOfCycle(cycleFrame))
             tmpDirection = DrawHeading();
@@ -92,8 +90,7 @@ Vec3 Mover::NextSteeringDirection()
         if (Time::FrameCount() % cycleFrame == 0)
             tmpDirection = Random::Int(0, 2) == 0 ? Axis::right : -Axis::right;
         return heading;
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -204,14 +201,10 @@ Quat Mover::GetFaceRotation() const
     };
     const float rate = faceRotAnglePerFT > 0 ? radPerSec : Steering::usualTurnRate;
     switch (faceDirection) {
-    case FaceDirection::MovingForward:
-        return turnedTo(myVelocity, rate);
-    case FaceDirection::Target:
-        return turnedTo(targetT->Position() - Owner().Position(), rate);
-    case FaceDirection::FixedWorldDirection:
-        return turnedTo(initLocalDirection, fixedFacingTurnRate);
-    default:
-        return LookRotation(forward);
+    case FaceDirection::MovingForward: return turnedTo(myVelocity, rate);
+    case FaceDirection::Target: return turnedTo(targetT->Position() - Owner().Position(), rate);
+    case FaceDirection::FixedWorldDirection: return turnedTo(initLocalDirection, fixedFacingTurnRate);
+    default: return LookRotation(forward);
     }
 }
 

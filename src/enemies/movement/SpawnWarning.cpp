@@ -45,7 +45,8 @@ void Flash(Vec3 position, float scale)
 
 Ref<ParticleSystem> Raise(Object& loopParent, Vec3 scale, float spawnerScale, bool isForBoss)
 {
-    const auto effect = Show(loopParent, loopParent.Position(), scale, isForBoss ? bossLook : ordinaryLook, spawnerScale);
+    const auto effect =
+        Show(loopParent, loopParent.Position(), scale, isForBoss ? bossLook : ordinaryLook, spawnerScale);
     if (effect)
         effect->loop = true;
     AudioManager::PlaySE("se_jump_short");
