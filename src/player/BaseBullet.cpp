@@ -38,6 +38,8 @@ void BaseBullet::OnEnable()
 
 void BaseBullet::Initialize()
 {
+    if (!std::exchange(isFirstTimeAfterEnabled, false))
+        return;
     speed = launchSpeed;
     lifetime = lifetimeFT * GameController::FadeTime();
     Owner().SetLocalScale(currentInitScale);
@@ -50,10 +52,7 @@ void BaseBullet::Initialize()
 
 void BaseBullet::Update()
 {
-    if (isFirstTimeAfterEnabled) {
-        Initialize();
-        isFirstTimeAfterEnabled = false;
-    }
+    Initialize();
     OnUpdate();
     lifetime -= Time::Delta();
     if (lifetime < 0 || shouldEndAll || !StateKeepsProjectiles())

@@ -44,13 +44,12 @@ protected:
     virtual void OnEnd() {}
     virtual void OnUpdate() {}
 
-    /// It has left the pool, and its flight has not started yet.
-    bool isFirstTimeAfterEnabled = false;
-
-private:
+    /// Starts the flight, unless it has started. For a contact that comes before the first update.
     void Initialize();
 
+private:
     static inline bool shouldEndAll = false;
+    bool isFirstTimeAfterEnabled = false;
 };
 
 } // namespace outgrow

@@ -46,13 +46,14 @@ double PlayerBullet::DamageMultiplier() const
 
 void PlayerBullet::OnContactBegin(Collider& other)
 {
-    // Until its first update it still holds the damage of its last flight.
-    if (isFirstTimeAfterEnabled || !other.HasTag("Enemy") ||
+    if (!other.HasTag("Enemy") ||
         !UtilityTool::IsBulletInCollisionBoundary(Owner().Position()))
         return;
     Enemy* enemy = other.Owner().GetInParents<Enemy>();
     if (!enemy)
         return;
+    // Fired point-blank, it would otherwise strike with the damage of its last flight.
+    Initialize();
     if (isHarpoon)
         SetHarpoonOn(other.Owner());
 

@@ -90,8 +90,8 @@ void WeaponButtons::DisplayBusterWeaponUI(bool isInit)
         EnableWeaponUI(*busterButton, nullptr, isReady);
 
     busterChargeGaugeImg->SetFill(ratio);
-    busterChargeGaugeImg->SetColor(IsAutoShotSelected() ? UtilityTool::blackAlphaZero
-                                                        : Lerp(cGuageStartC, UtilityTool::uiDarkCyan, ratio));
+    busterChargeGaugeImg->SetColor(Lerp(cGuageStartC, UtilityTool::uiDarkCyan, ratio));
+    busterDial->SetActive(!IsAutoShotSelected());
 }
 
 void WeaponButtons::DisplayAutoShotUI()

@@ -6,7 +6,7 @@ namespace outgrow {
 
 /// The buttons and gauges of the ship's manual weapons: the bomb, and either the buster weapon or the auto shot.
 class WeaponButtons : public Component {
-    COMPONENT(WeaponButtons, Component, missileButton, missileNumLabel, missileIcon, busterButton, busterChargeGaugeImg,
+    COMPONENT(WeaponButtons, Component, missileButton, missileNumLabel, missileIcon, busterButton, busterDial, busterChargeGaugeImg,
               autoTapFireButton, autoShotGaugeImg, autoShotCnvsGrp)
 
     void InitializeAdditionalUI();
@@ -26,6 +26,8 @@ private:
     /// A model, which sits on the bomb button at its local origin.
     Ref<Object> missileIcon;
     Ref<Button> busterButton;
+    /// The gauge, with its empty track.
+    Ref<Object> busterDial;
     Ref<Image> busterChargeGaugeImg;
     Ref<Button> autoTapFireButton;
     Ref<Image> autoShotGaugeImg;

@@ -1,0 +1,151 @@
+#include "tests/player/ShipTest.h"
+
+#include "player/ControllerDevice.h"
+#include "player/Joystick.h"
+
+namespace outgrow {
+namespace {
+
+using FlightTest = ShipTest;
+
+TEST_F(FlightTest, ADragMovesTheShipInTheSameFrameAndByItsOwnLength)
+{
+    Fly();
+    const Vec3 start = ShipPosition();
+    InputFeed::FingerDown(finger, touchPoint);
+    RunFrame();
+    EXPECT_EQ(ShipPosition(), start);
+
+    InputFeed::FingerMove(finger, touchPoint + Vec2(2, 3) * pixelsPerUnit);
+    RunFrame();
+    EXPECT_GT(ShipPosition().x, start.x + 0.1f);
+    RunSeconds(0.9f);
+    EXPECT_LT(glm::distance(ShipPosition(), start + Vec3(2, 0, 3)), 0.01f);
+    EXPECT_NEAR(GameController::player->EulerAngles().z, 330, 0.1f);
+}
+
+TEST_F(FlightTest, OnlyAScreenKnownToBeSmallIsAPhone)
+{
+    for (const auto& [dpi, isPhone] : {std::pair(300.0f, true), {96, false}, {0, false}, {-1, false}}) {
+        device.facts.dpi = dpi;
+        EXPECT_EQ(Steering::IsPhoneDevice(), isPhone) << dpi;
+    }
+}
+
+TEST_F(FlightTest, TheShipStaysInSightOnATallScreenAndAsItGrows)
+{
+    device.facts.screenSize = {540, 1260};
+    Fly();
+    Drag({10, 100}, {530, 1200}, 30);
+    RunSeconds(6);
+    const auto expectInTopRightCorner = [] {
+        const Vec2 seenAt = Camera::Main()->WorldToViewport(ShipPosition());
+        EXPECT_THAT(seenAt.x, testing::AllOf(testing::Gt(0.9f), testing::Lt(0.96f)));
+        EXPECT_THAT(seenAt.y, testing::AllOf(testing::Gt(0.85f), testing::Lt(1)));
+    };
+    expectInTopRightCorner();
+
+    GameController::playerScaleMagOnDraw *= 2;
+    RunFrames(2);
+    expectInTopRightCorner();
+}
+
+TEST_F(FlightTest, APadAloneSteersFiresAndPauses)
+{
+    InputFeed::SetPads({"", "pad"});
+    Fly();
+    ASSERT_TRUE(ControllerDevice::isConnected);
+    InputFeed::SetStick({-1, 1});
+    RunSeconds(0.3f);
+    EXPECT_LT(ShipPosition().x, -2);
+    EXPECT_GT(ShipPosition().z, 2);
+
+    PressKey(Joystick::a);
+    EXPECT_EQ(GameController::stats.tapFireCount, 1);
+    PressKey(Joystick::start);
+    EXPECT_TRUE(GameController::hasBattlePaused);
+    RunSeconds(1.5f);
+    PressKey(Joystick::rT);
+    EXPECT_FALSE(GameController::hasBattlePaused);
+}
+
+TEST_F(FlightTest, LettingGoSlowsTheGameUntilTheNextLongTouch)
+{
+    Fly();
+    EXPECT_EQ(Time::Scale(), 1) << "an untouched ship is idle";
+    HoldFinger(0.5f);
+    LiftFinger();
+    EXPECT_EQ(Time::Scale(), 0.125f);
+
+    Tap(touchPoint);
+    EXPECT_FALSE(RunUntil([] { return Time::Scale() == 1; }, 30)) << "a tap is no long touch";
+    HoldFinger(0.4f);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    RunSeconds(1.1f);
+    LiftFinger();
+    EXPECT_EQ(Time::Scale(), 1) << "a finger that lay still left the ship idle";
+
+    Press("BattleButtons/SlowMotion");
+    HoldFinger(0.5f);
+    LiftFinger();
+    EXPECT_EQ(Time::Scale(), 1) << "the option is off";
+}
+
+TEST_F(FlightTest, AHitIsSplitBetweenStunAndTheClock)
+{
+    Fly();
+    const float longestStun = 2 * GameController::FadeTime();
+    const struct {
+        float penalty, stun, timeLost;
+    } cases[] = {{0.4f, 0, 0}, {0.8f, 0.8f, 0}, {1.05f, 0, 1.05f}, {2, 1, 1}, {101, longestStun, 101 - longestStun}};
+    for (const auto& [penalty, stun, timeLost] : cases) {
+        SCOPED_TRACE(penalty);
+        Player().ResetPerContinue();
+        const int hitsBefore = GameController::univProgress.hitsReceived_Univ;
+        Player().StartPenaltyTime(penalty * GameController::realPlayerScaleMag, Axis::right);
+        EXPECT_NEAR(std::max(Player().penaltyTime, 0.0f), stun, 1e-4);
+        EXPECT_NEAR(GameController::rawTime_ExternalExtender, -timeLost, 1e-4);
+        EXPECT_EQ(GameController::univProgress.hitsReceived_Univ - hitsBefore, timeLost > 0);
+        EXPECT_EQ(GameController::isPlayerControllable, stun == 0);
+        RunSeconds(stun + 0.1f);
+        EXPECT_TRUE(GameController::isPlayerControllable);
+    }
+}
+
+TEST_F(FlightTest, AStunShrugsOffHitsAndMakesTheNextDearer)
+{
+    Fly();
+    const float hit = 0.6f * GameController::realPlayerScaleMag;
+    Player().StartPenaltyTime(hit, Axis::right);
+    Player().StartPenaltyTime(hit * 100, Axis::right);
+    EXPECT_FLOAT_EQ(Player().penaltyTime, 0.6f);
+    RunSeconds(0.7f);
+    EXPECT_TRUE(Player().IsInvincible());
+    RunSeconds(0.6f);
+    EXPECT_FALSE(Player().IsInvincible());
+
+    Player().StartPenaltyTime(hit, Axis::right);
+    EXPECT_NEAR(Player().penaltyTime, 0.6f * std::sqrt(2.0f), 1e-4);
+}
+
+TEST_F(FlightTest, SevenClonesAtMostFollowAndFire)
+{
+    Fly();
+    for (int i = 0; i < 8; ++i)
+        Player().CloneSelf();
+    RunSeconds(6);
+    const auto guns = Scene::FindAll<PlayerWeapon>();
+    ASSERT_EQ(guns.size(), 8);
+    for (const Ref<PlayerWeapon>& gun : guns) {
+        EXPECT_GT(gun->fireCounter, 0);
+        EXPECT_LT(glm::distance(gun->Owner().Position(), Gun().Owner().Position()), 0.1f);
+    }
+
+    Player().DisposeOldestClone();
+    RunFrame();
+    EXPECT_EQ(Scene::FindAll<PlayerWeapon>().size(), 7);
+}
+
+} // namespace
+} // namespace outgrow
