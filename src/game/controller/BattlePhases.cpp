@@ -175,7 +175,8 @@ Routine BattleFlow::BattleEnding()
         co_await CoverScreen::Instance->TellStory();
 
     GameController::Set3DBattleUI(false);
-    PrepareBattle::Instance->EjectPlayer(true);
+    // A warm-up pass must not use up a rented ship.
+    PrepareBattle::Instance->EjectPlayer(!isWarmingUpApp);
     AudioManager::PlaySE("bgm_gameclear_1");
     Instance->Run(GameController::CrossFadePanel(mainMenuPanel, battlePanel, FADE::toBase));
     SettleBattle();
