@@ -11,7 +11,7 @@ class ShipSelector : public Behaviour {
     static inline Ref<ShipSelector> Instance;
     void Awake() override { Instance = this; }
 
-    // TODO(player): a stand-in, with only what the game flow calls.
+    // TODO(allies): a stand-in, with only what the game flow calls.
     void ApplyLanguage() {}
 };
 

@@ -79,7 +79,7 @@ void LanguageManager::RebuildTexts()
     // TODO(story): HelpMessage::ApplyCurrentLanguage
     // TODO(story): Tips::ApplyCurrentLanguage
     // TODO(story): Story::ApplyLanguage
-    // TODO(player): ShipSelector::ApplyLanguage
+    // TODO(allies): ShipSelector::ApplyLanguage
     // TODO(results): LeaderboardManager::ApplyCurrentLanguage
     // TODO(results): RankingResult::ApplyCurrentLanguage
     // TODO(results): DailyPlay::ApplyCurrentLanguage

@@ -27,9 +27,10 @@ protected:
     /// An enemy that stands still and never applies its damage, so that the damage adds up.
     static Enemy& Target(Vec3 position)
     {
-        Object& body = Instantiate(*LoadTemplate("Prefabs/Enemies/enemyScoutBug"), position, {});
+        Object& body = Instantiate(*LoadTemplate("Prefabs/Enemies/enemyScoutBug"));
         body.ForEachInChildren<Behaviour>([](Behaviour& behaviour) { behaviour.SetEnabled(false); });
         body.ForEachInChildren<Collider>([](Collider& collider) { collider.SetEnabled(true); });
+        body.SetPosition(position);
         return body.Require<Enemy>();
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/waves/WaveController.h"
+#include "enemies/Enemy.h"
 #include "engine/input/InputFeed.h"
 #include "player/PlayerBullet.h"
 #include "player/PlayerController.h"
@@ -20,6 +22,10 @@ protected:
         Boot();
         LaunchBattle();
         GameController::rawTime_ExternalExtender += 1000;
+        for (const Ref<WaveController>& waves : Scene::FindAll<WaveController>())
+            waves->Owner().SetActive(false);
+        for (const Ref<Enemy>& enemy : Scene::FindAll<Enemy>())
+            enemy->Owner().SetActive(false);
         RunSeconds(1);
     }
 
