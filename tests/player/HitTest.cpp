@@ -42,7 +42,8 @@ protected:
 
     static PlayerBullet& Shoot(SubweaponType type)
     {
-        return *Gun().SpawnBullet(Gun().Owner(), type, type == None ? BulletsTag::Bolt : PlayerWeapon::GetBulletFrom(type));
+        return *Gun().SpawnBullet(Gun().Owner(), type,
+                                  type == None ? BulletsTag::Bolt : PlayerWeapon::GetBulletFrom(type));
     }
 };
 

@@ -15,8 +15,8 @@ protected:
     /// Each of the next main-gun shots must fall within a frame of one steady grid on the audio clock.
     void ExpectShotsOnTheBeat(double seconds)
     {
-        const double interval = 4 * 60.0 / GameController::bgmBPM /
-                                PlayerWeapon::SlotsInMagazineCapacity(PlayerWeapon::BurstBoltsNum());
+        const double interval =
+            4 * 60.0 / GameController::bgmBPM / PlayerWeapon::SlotsInMagazineCapacity(PlayerWeapon::BurstBoltsNum());
         const auto nextShot = [this] {
             RunUntil([before = Gun().fireCounter] { return Gun().fireCounter != before; });
             return Audio::Clock();

@@ -46,8 +46,7 @@ double PlayerBullet::DamageMultiplier() const
 
 void PlayerBullet::OnContactBegin(Collider& other)
 {
-    if (!other.HasTag("Enemy") ||
-        !UtilityTool::IsBulletInCollisionBoundary(Owner().Position()))
+    if (!other.HasTag("Enemy") || !UtilityTool::IsBulletInCollisionBoundary(Owner().Position()))
         return;
     Enemy* enemy = other.Owner().GetInParents<Enemy>();
     if (!enemy)

@@ -6,8 +6,8 @@ namespace outgrow {
 
 /// The buttons and gauges of the ship's manual weapons: the bomb, and either the buster weapon or the auto shot.
 class WeaponButtons : public Component {
-    COMPONENT(WeaponButtons, Component, missileButton, missileNumLabel, missileIcon, busterButton, busterDial, busterChargeGaugeImg,
-              autoTapFireButton, autoShotGaugeImg, autoShotCnvsGrp)
+    COMPONENT(WeaponButtons, Component, missileButton, missileNumLabel, missileIcon, busterButton, busterDial,
+              busterChargeGaugeImg, autoTapFireButton, autoShotGaugeImg, autoShotCnvsGrp)
 
     void InitializeAdditionalUI();
     /// Brings them in line with the weapon. With `isInit`, even those that seem to be.
