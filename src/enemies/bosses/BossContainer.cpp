@@ -53,7 +53,8 @@ void BossContainer::Initialize()
         if (!princess || !renderer.Owner().IsWithin(princess->Owner()))
             UtilityTool::ShiftGlowRendererHue(renderer, hueShift);
     });
-    const Vec3 axis = Random::InSphere();
+    // A cage only turns flat on the screen, so that the princess stays in sight.
+    const Vec3 axis = Random::InSphere() * (isCage ? Axis::up : Vec3(1));
     rg->angularVelocity = axis * Random::Float(slowestTumble, fastestTumble);
 
     if (!isCage)

@@ -76,7 +76,6 @@ void EnemyBullet::OnEnd()
         BattleEffects::Explode(hitEff, root, Owner().Position(), Owner().WorldScale().x, explosionBodyScale);
         AudioManager::PlaySE("se_zugan");
     }
-    rg->Stop();
 }
 
 } // namespace outgrow

@@ -21,6 +21,8 @@ class EnemyBullet : public BaseBullet {
     /// The firing gun's factor on the launch speed, for this shot alone.
     float speedAdjuster = 1;
 
+    /// Not in `OnEnd`, which a shot that is blasted away never gets.
+    void OnDisable() override { rg->Stop(); }
     void OnContactBegin(Collider& other) override;
 
 private:

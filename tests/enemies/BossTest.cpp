@@ -1,0 +1,195 @@
+#include "core/UtilityTool.h"
+#include "economy/RareCoin.h"
+#include "enemies/bosses/BossContainer.h"
+#include "enemies/bosses/BossDestruct.h"
+#include "enemies/bosses/GenericBoss.h"
+#include "enemies/guns/EnemyWeapons.h"
+#include "tests/enemies/ArenaTest.h"
+
+namespace outgrow {
+namespace {
+
+using enum EnemiesTag;
+using enum ZoneDifficulty;
+
+EnemiesTag ZoneBoss()
+{
+    GenericBoss::SpawnerParams params;
+    GenericBoss::PRNG_SetUpGenericBossParams(UtilityTool::GetInitStateSeed_UnivMsec(), params);
+    return params.nameTag;
+}
+
+class BossTest : public ArenaTest {
+protected:
+    /// Lets the zone's boss in, as a boss map does.
+    Ref<Enemy> Summon()
+    {
+        Object& spawner = WaveController::GenerateSpawner(SPAWNER_NAMES::ZAA_BossGeneric).Owner();
+        spawner.SetParent(arena.Get());
+        spawner.SetActive(true);
+        EXPECT_TRUE(RunUntil([&] { return spawner.GetInChildren<Enemy>(); }));
+        RunFrame();
+        return spawner.GetInChildren<Enemy>();
+    }
+
+    Ref<Enemy> PlaceBoss(EnemiesTag tag)
+    {
+        const Ref<Enemy> boss = Place(tag, {0, 0, 10}, EnemyRank::Boss);
+        boss->MakeUpSelfAsGenericBoss(tag);
+        RunFrame();
+        return boss;
+    }
+
+    void Fell(Ref<Enemy> boss)
+    {
+        boss->differenceHitPoint = -boss->launchHitPoint;
+        ASSERT_TRUE(RunUntil([] { return GameController::isBossInDestruction; }, 5));
+    }
+
+    void AwaitTheEnd()
+    {
+        PlayUntil([] { return !GameController::isBossInDestruction; });
+    }
+
+    /// Keeps the ship below the boss, with shots of which about `hits` will do.
+    bool ShootDown(Ref<Enemy> boss, int hits)
+    {
+        const double damage = boss->launchHitPoint / hits / UtilityTool::GetSizeEffect();
+        GameController::playerShotDamageLevel_InBattle =
+            CeilToInt(std::log(damage) / std::log(GameController::playerShotDamageUpByLevel_Univ));
+        GameController::SetPlayerFireRateLevel(GameController::playerFireRateLevelUpperLim);
+        Ship().SetFireArmsActive(true);
+        const bool isDown = RunUntil([&] {
+            if (boss)
+                Ship().Owner().SetPosition({Clamp(boss->Owner().Position().x, -5, 5), 0, -4});
+            return GameController::isBossInDestruction;
+        }, 120 * framesPerSecond);
+        Ship().SetFireArmsActive(false);
+        // Or the next boss would die of ramming the ship.
+        GameController::playerShotDamageLevel_InBattle = 0;
+        return isDown;
+    }
+
+    void FightEveryBoss(ZoneDifficulty difficulty, int goal, int commonZone, int rareZone)
+    {
+        GameController::univProgress.isBossKillRewarded.fill(true);
+        for (const GenericBoss::Spec& spec : GenericBoss::bossSpecDescriptions) {
+            SCOPED_TRACE(NameOf(spec.nameTag));
+            const int zone = spec.bossClass == GenericBoss::BOSS_CLASS::Queen ? rareZone : commonZone;
+            ASSERT_TRUE(Find(difficulty, goal, zone, [&] { return ZoneBoss() == spec.nameTag; }));
+            const Ref<Enemy> boss = Summon();
+            ASSERT_EQ(boss->enemyTag, spec.nameTag);
+            const auto weapons = std::ranges::count_if(boss->bossWeaponSlots, [](Ref<Object> mount) { return mount->ChildCount() > 0; });
+            EXPECT_THAT(weapons, difficulty == D0VeryEasy ? testing::AnyOf(1, 3) : testing::AnyOf(5, 5));
+
+            // Each hit on the ship costs more time than the last.
+            Ship().ResetPerContinue();
+            RunSeconds(10);
+            ASSERT_TRUE(ShootDown(boss, 20));
+            AwaitTheEnd();
+            RunSeconds(1);
+            EXPECT_FALSE(boss);
+            EXPECT_FALSE(arena->GetInChildren<Enemy>());
+            EXPECT_TRUE(GameController::progressBarObj->IsActiveSelf());
+        }
+        EXPECT_EQ(GameController::stats.bossesDestroyed, std::ssize(GenericBoss::bossSpecDescriptions));
+    }
+};
+
+TEST_F(BossTest, EveryBossFallsAtTheLowestDifficulty)
+{
+    FightEveryBoss(D0VeryEasy, 10, 1, 4);
+}
+
+TEST_F(BossTest, EveryBossFallsAtTheHighestDifficulty)
+{
+    FightEveryBoss(D7Ulitimate, 34, 30, 29);
+}
+
+TEST_F(BossTest, AWeaponForgetsWhatTheLastBossMadeOfIt)
+{
+    ASSERT_TRUE(Find(D4VeryHard, 20, 8));
+    const Ref<Enemy> first = PlaceBoss(enemyCrab);
+    const int baseHitPoint = first->bossWeaponSlots[1]->Child(0).Require<Enemy>().baseHitPoint;
+    for (const Ref<Object>& mount : first->bossWeaponSlots)
+        mount->Child(0).Require<Enemy>().DestroySelf();
+    RunSeconds(1);
+    first->Owner().SetActive(false);
+    RunFrame();
+
+    const Object& cannon = PlaceBoss(enemyFleet_plane1)->bossWeaponSlots[0]->Child(0);
+    EXPECT_EQ(cannon.Require<Enemy>().baseHitPoint, baseHitPoint);
+    EXPECT_EQ(cannon.GetInChildren<EnemyWeapons>()->burstFormation, GunSettings::BURST_FORMATION::Delta);
+    EXPECT_EQ(cannon.GetInChildren<EnemyWeapons>()->animatedBulletNumMax, 0);
+}
+
+TEST_F(BossTest, TheCoinBoxBossCostsCoinsAndComesOnlyOnce)
+{
+    Visit(5, 10, 2);
+    GameController::coinBoxRate = 100;
+    GameController::gameProgress.uncollectedBattleCoin = 45;
+    const Ref<Enemy> boss = Summon();
+    EXPECT_EQ(boss->enemyTag, enemyCoinBox);
+    EXPECT_EQ(GameController::gameProgress.uncollectedBattleCoin, 25);
+    EXPECT_NE(ZoneBoss(), enemyCoinBox);
+    Fell(boss);
+    EXPECT_TRUE(GameController::gameProgress.isAcvd002DestroyedCoinboxBoss);
+}
+
+TEST_F(BossTest, OnlyAFirstKillPaysSoulsAndTheStreakMultipliesThem)
+{
+    const auto souls = [] { return RareCoin::Num(RareCoin::CURRENCY::Soul, RareCoin::STAT::Achieved); };
+    Visit(5, 10, 2);
+    GameController::winningStreak_Battle = 2;
+    for (const float timeScale : {0.5f, 1.0f}) {
+        Fell(PlaceBoss(enemyScoutBug));
+        EXPECT_EQ(Time::Scale(), timeScale);
+        AwaitTheEnd();
+        EXPECT_EQ(souls(), 3 * 16);
+    }
+}
+
+TEST_F(BossTest, TheSweepSparesAnEnemyThatHasBeenReused)
+{
+    Visit(5, 10, 2);
+    const Ref<Enemy> bystander = Place(enemySnail, {-5, 0, 3});
+    const Ref<Enemy> reused = Place(enemyZoea, {5, 0, 3});
+    Fell(PlaceBoss(enemyScoutBug));
+    reused->Owner().SetActive(false);
+    RunFrame();
+    ASSERT_EQ(Place(enemyZoea, {5, 0, 3}), reused);
+    AwaitTheEnd();
+    EXPECT_TRUE(bystander->isDead);
+    EXPECT_FALSE(reused->isDead);
+}
+
+class GoalBossTest : public BossTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(GoalBossTest, GivesTheMementoAndEndsTheBattleWithOrWithoutItsCage)
+{
+    Visit(5, 2, 2);
+    const Ref<Enemy> boss = PlaceBoss(enemyScoutBug);
+    const Ref<BossContainer> cage = Scene::FindFirst<BossContainer>();
+    ASSERT_TRUE(cage);
+    RunSeconds(2);
+    if (!GetParam())
+        cage->Dispose();
+    Fell(boss);
+    AwaitTheEnd();
+    EXPECT_TRUE(GameController::IsUniverseCleared());
+    EXPECT_EQ(GameController::foundMementosNum, 1);
+    EXPECT_TRUE(RunUntil([] { return GameController::battleSubstate != BATTLE_SUBSTATE::Playing; }, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cage, GoalBossTest, testing::Bool());
+
+TEST(BossRewards, SoulsGrowWithTheZoneAndShowDigitByDigit)
+{
+    for (const auto& [zone, souls] : {std::pair{0, 10}, {1, 13}, {2, 16}, {5, 37}, {10, 137}, {20, 1900}, {34, 74829}})
+        EXPECT_EQ(BossDestruct::GetEchoingSoulNum(zone), souls);
+    EXPECT_THAT(BossDestruct::GetSoulNumsArray(10), testing::ElementsAre(10, 10));
+    EXPECT_THAT(BossDestruct::GetSoulNumsArray(2192), testing::ElementsAre(14, 2, 9, 1, 2));
+}
+
+} // namespace
+} // namespace outgrow
