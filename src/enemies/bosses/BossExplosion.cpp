@@ -23,23 +23,14 @@ void BossExplosion::Awake()
 
 void BossExplosion::OnEnable()
 {
-    isFirstTimeAfterEnabled = true;
     isReached = false;
-    pSys->Stop();
-}
-
-void BossExplosion::Initialize()
-{
     goalPos.x = Owner().Position().x / 2;
     speedPerSec = GameController::IsGoalMetasector() ? goalZoneDriftSpeed : driftSpeed;
     pSys->size = initSizeM;
-    pSys->Play();
 }
 
 void BossExplosion::Update()
 {
-    if (std::exchange(isFirstTimeAfterEnabled, false))
-        Initialize();
     if (isReached)
         return;
     pSys->size *= growthPerFrame;

@@ -13,13 +13,10 @@ class BossExplosion : public Behaviour {
     void Update() override;
 
 private:
-    void Initialize();
-
     Vec3 goalPos{0, 0, 13};
     Ref<ParticleSystem> pSys;
     float initSizeM = 1;
     float speedPerSec = 1;
-    bool isFirstTimeAfterEnabled = false;
     bool isReached = false;
 };
 
