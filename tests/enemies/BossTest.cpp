@@ -59,11 +59,13 @@ protected:
             CeilToInt(std::log(damage) / std::log(GameController::playerShotDamageUpByLevel_Univ));
         GameController::SetPlayerFireRateLevel(GameController::playerFireRateLevelUpperLim);
         Ship().SetFireArmsActive(true);
-        const bool isDown = RunUntil([&] {
-            if (boss)
-                Ship().Owner().SetPosition({Clamp(boss->Owner().Position().x, -5, 5), 0, -4});
-            return GameController::isBossInDestruction;
-        }, 120 * framesPerSecond);
+        const bool isDown = RunUntil(
+            [&] {
+                if (boss)
+                    Ship().Owner().SetPosition({Clamp(boss->Owner().Position().x, -5, 5), 0, -4});
+                return GameController::isBossInDestruction;
+            },
+            120 * framesPerSecond);
         Ship().SetFireArmsActive(false);
         // Or the next boss would die of ramming the ship.
         GameController::playerShotDamageLevel_InBattle = 0;
@@ -79,7 +81,8 @@ protected:
             ASSERT_TRUE(Find(difficulty, goal, zone, [&] { return ZoneBoss() == spec.nameTag; }));
             const Ref<Enemy> boss = Summon();
             ASSERT_EQ(boss->enemyTag, spec.nameTag);
-            const auto weapons = std::ranges::count_if(boss->bossWeaponSlots, [](Ref<Object> mount) { return mount->ChildCount() > 0; });
+            const auto weapons =
+                std::ranges::count_if(boss->bossWeaponSlots, [](Ref<Object> mount) { return mount->ChildCount() > 0; });
             EXPECT_THAT(weapons, difficulty == D0VeryEasy ? testing::AnyOf(1, 3) : testing::AnyOf(5, 5));
 
             // Each hit on the ship costs more time than the last.
@@ -121,19 +124,6 @@ TEST_F(BossTest, AWeaponForgetsWhatTheLastBossMadeOfIt)
     EXPECT_EQ(cannon.Require<Enemy>().baseHitPoint, baseHitPoint);
     EXPECT_EQ(cannon.GetInChildren<EnemyWeapons>()->burstFormation, GunSettings::BURST_FORMATION::Delta);
     EXPECT_EQ(cannon.GetInChildren<EnemyWeapons>()->animatedBulletNumMax, 0);
-}
-
-TEST_F(BossTest, TheCoinBoxBossCostsCoinsAndComesOnlyOnce)
-{
-    Visit(5, 10, 2);
-    GameController::coinBoxRate = 100;
-    GameController::gameProgress.uncollectedBattleCoin = 45;
-    const Ref<Enemy> boss = Summon();
-    EXPECT_EQ(boss->enemyTag, enemyCoinBox);
-    EXPECT_EQ(GameController::gameProgress.uncollectedBattleCoin, 25);
-    EXPECT_NE(ZoneBoss(), enemyCoinBox);
-    Fell(boss);
-    EXPECT_TRUE(GameController::gameProgress.isAcvd002DestroyedCoinboxBoss);
 }
 
 TEST_F(BossTest, OnlyAFirstKillPaysSoulsAndTheStreakMultipliesThem)

@@ -12,9 +12,9 @@ using enum ZoneDifficulty;
 TEST(EnemyModifier, BurstsAreCountedInSinglePrecision)
 {
     const std::tuple<int, EnemyRank, ZoneDifficulty, int> cases[] = {
-        {2, Normal, D0VeryEasy, 0},  {20, Normal, D0VeryEasy, 7},  {1, Normal, D2Normal, 1},
-        {10, Normal, D2Normal, 7},   {3, MidBoss, D3Hard, 4},      {3, Normal, D6Maniac, 4},
-        {3, Normal, D7Ulitimate, 5}, {2, Boss, D7Ulitimate, 7},    {10, Normal, D7Ulitimate, 14},
+        {2, Normal, D0VeryEasy, 0},  {20, Normal, D0VeryEasy, 7}, {1, Normal, D2Normal, 1},
+        {10, Normal, D2Normal, 7},   {3, MidBoss, D3Hard, 4},     {3, Normal, D6Maniac, 4},
+        {3, Normal, D7Ulitimate, 5}, {2, Boss, D7Ulitimate, 7},   {10, Normal, D7Ulitimate, 14},
     };
     for (const auto& [count, rank, difficulty, expected] : cases)
         EXPECT_EQ(EnemyModifier::GetbulletsPerBurst_ModifiedNum(count, rank, difficulty), expected) << count;

@@ -71,7 +71,7 @@ Routine BossDestruct::GoalReward()
     GameController::ResetTimeScale();
     if (DailyPlay::CurrentRunType() != DailyPlay::RunType::CommonFighter)
         UpgradeItem::Instance->PRNG_SetItemLevelUpgradePermissions();
-    GameController::BreakBattle(true);
+    GameController::BreakBattle(false);
     GameController::isFirstTimeAfterGoalReward = true;
     PlayerController::Instance->SetFireArmsActive(true);
 }
