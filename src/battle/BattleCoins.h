@@ -22,6 +22,8 @@ public:
     static float BossCoinBoxRate() { return 0; }
     static void SpawnRareCoinInBattle(Object& /*spawner*/) {}
     static void UseSoulCoinUIInBattle(float /*seconds*/) {}
+    static double PerkedBattleCoinValue() { return 0; }
+    static void PRNG_SetProgressBonusCoinNum(int /*seed*/) {}
 };
 
 } // namespace outgrow

@@ -24,6 +24,7 @@ class BattleItemManager : public Behaviour {
     void OnStartBattle() {}
     static Color GetSkillColor(ItemType) { return Color::white; }
     void Initialize_CalledFromGiftTimerStart() {}
+    void AddGoldFinger(int /*count*/) {}
 };
 
 } // namespace outgrow

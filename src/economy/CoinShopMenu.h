@@ -23,6 +23,7 @@ class CoinShopMenu : public Behaviour {
         ITEM type = ITEM::None;
         CND_TYPE condition{};
 
+        std::string LocalizedName(bool /*withLevel*/) const { return {}; }
         void CopyParamsTo(CoinShopCatalog& /*csc*/, const std::string& /*preSaleStr*/) const {}
     };
 
@@ -70,6 +71,8 @@ class CoinShopMenu : public Behaviour {
     static std::string ItemFlavorText(ITEM /*itemType*/) { return {}; }
     void Purchase(ITEM /*item*/) {}
     void SetVisible(bool /*isVisible*/) {}
+    static std::string IconOf(ITEM /*item*/) { return "Icons/Shop"; }
+    void DisplayPowUpItemText(float /*mltplrValue*/, bool /*isScore*/, bool /*isDamage*/, bool /*isTime*/) {}
 };
 
 } // namespace outgrow

@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "battle/DemoBattle.h"
+#include "game/BattleResult.h"
 #include "game/GameController.h"
 #include "game/PauseAndResumeBattle.h"
 #include "results/RankingResult.h"
@@ -28,7 +29,9 @@ void Close(void (*enablePanel)(bool))
 
 void BackInBattle()
 {
-    if (DemoBattle::Instance->IsPlaying())
+    if (BattleResult::Instance->continueStat.isAsking)
+        BattleResult::Instance->PressCancel();
+    else if (DemoBattle::Instance->IsPlaying())
         Caption::Instance->Display(quitPrompt);
     else if (GameController::hasBattlePaused)
         PauseAndResumeBattle::Instance->PressAbort();

@@ -1,23 +1,56 @@
 #pragma once
 
+#include "core/Engine.h"
 #include "story/MSEC.h"
 
 namespace outgrow {
 
-/// The full-screen cover that tells the story and gives tips.
+/// The picture that covers the game at launch, after a new universe and after some battles. It gives one tip, or types
+/// a story page by page.
 class CoverScreen : public Behaviour {
-    COMPONENT(CoverScreen, Behaviour)
+    COMPONENT(CoverScreen, Behaviour, coverImage, coverTitleLabel, coverLabel, pronptLabel, pronptButton,
+              confirmButtonFrame, tapHint, isShowing)
 
-    static inline Ref<CoverScreen> Instance;
-    void Awake() override { Instance = this; }
-
-    // TODO(story): a stand-in, with only what the game flow calls.
     static constexpr float maxStoryDuration = 180;
+    static inline Ref<CoverScreen> Instance;
 
-    bool IsShowing() const { return false; }
-    void Show(bool /*active*/, float /*maxDuration*/, MSEC /*program*/) {}
-    Routine WaitTapForADuration(float /*maxDuration*/, MSEC /*program*/) { co_return; }
-    Routine TellStory() { co_return; }
+    /// The total panel is to open and close with the cover.
+    bool shouldStartTotalResult = false;
+
+    void Awake() override;
+
+    bool IsShowing() const { return isShowing; }
+    /// Without a story it gives a tip. A long story is typed faster, to fit into `maxDuration`.
+    void Show(bool active, float maxDuration = 0, MSEC program = MSEC::None);
+    /// Waits until the story has been read, or the tip tapped away or outlasted, and hides the cover.
+    Routine WaitTapForADuration(float maxDuration, MSEC program);
+    /// Tells the story that is due after this battle, if any.
+    Routine TellStory();
+    static MSEC GetCurrentStoryProgress();
+
+    void PressPronpt() { isPronptPressed = true; }
+
+private:
+    void Fade(bool isVisible);
+    static void SetSurroundingsVisible(bool isVisible, bool isInBattle);
+    Routine TypeStory(std::vector<std::string> pages, float maxDuration);
+    Routine TypePage(std::string page, float secondsPerCharacter);
+    Routine WaitForPronpt();
+    void BlinkPronpt(Color color);
+    void StopTyping();
+
+    Ref<Image> coverImage;
+    Ref<Label> coverTitleLabel, coverLabel;
+    Ref<Label> pronptLabel;
+    Ref<Button> pronptButton;
+    Ref<Image> confirmButtonFrame;
+    /// Stands in for the prompt under a tip.
+    Ref<Object> tapHint;
+
+    bool isShowing = false;
+    bool isPronptPressed = false;
+    RoutineHandle typing;
+    Tween typedPage, pronptBlink, fade;
 };
 
 } // namespace outgrow

@@ -51,6 +51,10 @@ class DialogueManager : public Behaviour {
     // Videos (DialogueOffers.cpp)
 
     void PressBuyAd();
+    static bool IsAnyAdAvailable();
+    int GetContinuePrice() const { return defaultAdPrice + buyAdComboCount; }
+    /// A continue was bought with coins, or with the promise to watch a video.
+    void ReportAd(bool hasPurchased);
     void PushAd(bool isIdle);
 
     void Awake() override;

@@ -22,6 +22,18 @@ void DialogueManager::EndAds()
 
 void DialogueManager::PressBuyAd() {}
 
+// TODO(services): ask the video service.
+bool DialogueManager::IsAnyAdAvailable()
+{
+    return false;
+}
+
+void DialogueManager::ReportAd(bool hasPurchased)
+{
+    SetBuyAdComboCount(buyAdComboCount + (hasPurchased ? 1 : -1));
+    isADsPurchasedByCoin = hasPurchased;
+}
+
 void DialogueManager::PushAd(bool /*isIdle*/) {}
 
 } // namespace outgrow

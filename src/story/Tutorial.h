@@ -21,6 +21,7 @@ class Tutorial : public Behaviour {
     void ShowAtBattleStart() {}
     void AboutBookMark() {}
     void AboutSoulCoin() {}
+    static bool IsinTutorial();
 };
 
 } // namespace outgrow

@@ -77,8 +77,6 @@ void LanguageManager::RebuildTexts()
     FormatNumber::ApplyCurrentLanguage();
     // TODO(universe): Ruler::ApplyCurrentLanguage
     // TODO(story): HelpMessage::ApplyCurrentLanguage
-    // TODO(story): Tips::ApplyCurrentLanguage
-    // TODO(story): Story::ApplyLanguage
     // TODO(allies): ShipSelector::ApplyLanguage
     // TODO(results): LeaderboardManager::ApplyCurrentLanguage
     // TODO(results): RankingResult::ApplyCurrentLanguage

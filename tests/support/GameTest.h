@@ -69,9 +69,10 @@ protected:
         for (int second = 0; second < 60; ++second) {
             if (RunUntil(condition, framesPerSecond))
                 return;
-            const auto controls = ScreenSurvey::Controls();
-            if (!controls.empty() && (CoverScreen::Instance->IsShowing() || Caption::Instance->IsDisplaying()))
-                Tap(controls.back().point);
+            if (ScreenSurvey::FindControl("Caption/OK"))
+                Press("Caption/OK");
+            else if (CoverScreen::Instance->IsShowing())
+                Tap(Vec2(device.ScreenSize()) / 2.0f);
         }
         FAIL() << "the game did not get there within a minute";
     }

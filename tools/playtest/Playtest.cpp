@@ -48,7 +48,11 @@ Playtest::Playtest(const Options& options) : HeadlessSession(options.facts)
 
 void Playtest::Play(std::istream& script, std::string_view scriptName)
 {
-    During("at launch", [&] { App().Launch(outgrow::mainScene); });
+    During("at launch", [&] {
+        App().Launch(outgrow::mainScene);
+        // The driven frame rate says nothing about the machine, so it must not move the graphics level.
+        WriteProbe("PlatformSetUp.adjustsItself", "false");
+    });
     std::string text;
     for (int number = 1; std::getline(script, text); ++number)
         During(fmt::format("{}:{}: {}", scriptName, number, text), [&] { Perform(Line(text)); });

@@ -51,7 +51,7 @@ void PraiseStreak(int streak)
                                     streak, praiseWords[praise]),
                         Caption::BACKBOARDTYPE::Transparent);
         caption.Erase(streakCaptionFT * GameController::FadeTime());
-        caption.EnableDefaultImage();
+        caption.EnableImage();
         caption.SetOkButton(false);
     }
     AudioManager::PlaySE(AudioManager::praiseVoiceNames[praise], GameController::UnscaledFadeTime());

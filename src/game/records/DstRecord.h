@@ -10,6 +10,13 @@ struct DstRecord {
     int progressPercent = 0;
 
     FIELDS(zoneIndex, progressPercent)
+
+    bool IsBetterThan(const DstRecord& target) const
+    {
+        return std::pair(zoneIndex, progressPercent) > std::pair(target.zoneIndex, target.progressPercent);
+    }
+    /// The bosses passed beyond `target`.
+    int BossNumFrom(const DstRecord& target) const { return std::max(0, zoneIndex - target.zoneIndex); }
 };
 
 } // namespace outgrow
