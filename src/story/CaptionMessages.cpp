@@ -27,15 +27,12 @@ std::string ErrorText(ERROR_MES error)
 {
     const bool isAndroid = Device::Current().Kind() == PlatformKind::Android;
     switch (error) {
-    case ERROR_MES::AdsNotReady:
-        return LanguageManager::Get(WORD_KEY::errr_AdsNotReady);
-    case ERROR_MES::NoInternetConnection:
-        return LanguageManager::Get(WORD_KEY::errr_noInternetConnection);
+    case ERROR_MES::AdsNotReady: return LanguageManager::Get(WORD_KEY::errr_AdsNotReady);
+    case ERROR_MES::NoInternetConnection: return LanguageManager::Get(WORD_KEY::errr_noInternetConnection);
     case ERROR_MES::NoAuthGameService:
         return LanguageManager::Get(WORD_KEY::errr_FailToLogin) + "\n" +
                LanguageManager::Get(isAndroid ? WORD_KEY::_serviceNnameGPGS : WORD_KEY::_serviceNameGameCenter);
-    case ERROR_MES::WrongData:
-        break;
+    case ERROR_MES::WrongData: break;
     }
     return "DATA ERROR";
 }
