@@ -12,6 +12,7 @@ class BattleItemManager : public Behaviour {
     void Awake() override { Instance = this; }
 
     // TODO(battle): a stand-in, with only what the game flow calls.
+    void InitializeSkillSaveData_Univ() {}
     static inline int currentHellfireNum = 0;
     void UseHellfire() {}
     void UseGiant() {}
@@ -20,7 +21,6 @@ class BattleItemManager : public Behaviour {
     void UseGoldFinger() {}
     static float GoldFingerRatio() { return 1; }
     void OpenDemoSkills(bool /*shouldOpen*/) {}
-    void InitializeSkillSaveData_Univ() {}
     void OnStartBattle() {}
     static Color GetSkillColor(ItemType) { return Color::white; }
     void Initialize_CalledFromGiftTimerStart() {}

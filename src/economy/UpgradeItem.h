@@ -13,6 +13,7 @@ class UpgradeItem : public Behaviour {
     void Awake() override { Instance = this; }
 
     // TODO(shop): a stand-in, with only what the economy and the dialog call.
+    static void DisableAllItemLevelUpgradePermissions() {}
     int ItemLevel(ShopItem /*target*/) const { return 0; }
     int ItemLevelPrice(ShopItem /*target*/) const { return 0; }
     std::string ItemLvInfoString(ShopItem /*target*/) const { return {}; }

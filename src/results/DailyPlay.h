@@ -20,6 +20,9 @@ class DailyPlay : public Behaviour {
     bool HasTriedLeaderboardEntryForCurrentRun() const { return false; }
     void ApplyCurrentLanguage() {}
     void RecordCurrentRunCleared() {}
+    enum class STATE { SelectedRunOnGo3 = 3 };
+    static void SetState(STATE /*state*/) {}
+    void BuidUpRunParams(RunType /*runType*/) {}
 };
 
 } // namespace outgrow

@@ -19,6 +19,8 @@ class UnivResult : public Behaviour {
     MODE mode = MODE::DefaultUniverseResult;
 
     void PressBack() {}
+    bool ShowResult(MODE /*resultMode*/) { state = STATE::Confirmed; return false; }
+    void PRNG_SetUpChallenges_Univ() {}
 };
 
 } // namespace outgrow

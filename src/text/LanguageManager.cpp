@@ -7,6 +7,7 @@
 #include "text/LangButton.h"
 #include "text/LocalizedText.h"
 #include "text/TextTable.h"
+#include "universe/Ruler.h"
 
 namespace outgrow {
 
@@ -75,7 +76,7 @@ void LanguageManager::RebuildTexts()
 {
     GameController::ApplyLanguage();
     FormatNumber::ApplyCurrentLanguage();
-    // TODO(universe): Ruler::ApplyCurrentLanguage
+    Ruler::ApplyCurrentLanguage();
     // TODO(story): HelpMessage::ApplyCurrentLanguage
     // TODO(allies): ShipSelector::ApplyLanguage
     // TODO(results): LeaderboardManager::ApplyCurrentLanguage

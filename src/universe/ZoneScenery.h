@@ -1,15 +1,14 @@
 #pragma once
 
 #include "game/controller/ControllerState.h"
+#include "universe/scenery/CutTable.h"
 
 namespace outgrow {
-
-class CutTable;
 
 /// The controller's scenery: a backdrop, a seeded space background or both, replaced at each zone.
 class ZoneScenery : public ControllerState {
 public:
-    void ListFields(FieldList& fields);
+    FIELDS(bgCamera, cutTable, bgRawImage)
 
     /// The universe's base colour, of which each zone takes another hue. It is not saved.
     static inline Color bgCamBGColor = Balance::BG_COLOR;
@@ -31,8 +30,7 @@ private:
     static void DestroyScenery();
     static void SpawnBgObjs(int zone, int sectorRootCount);
     static Ref<Object> GenerateCutBg(int zone);
-    // TODO(lead): the seeded space background.
-    static void GenerateAllEnvs(int /*sectorRootCount*/, bool /*isOnlyStars*/) {}
+    static void GenerateAllEnvs(int sectorRootCount, bool isOnlyStars);
     static Routine FadeOutMetaSectorBG(bool isFadingOut, float duration);
 
     static inline Ref<CutTable> cutTable;

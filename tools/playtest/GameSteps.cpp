@@ -1,11 +1,27 @@
 #include "playtest/Playtest.h"
 
+#include "game/GameController.h"
+#include "universe/GenerateUniverse.h"
+
 namespace playtest {
 
 void Playtest::UniverseStep(Line& line)
 {
-    // TODO: ask the game to generate this universe, once it can.
-    Fail("the game cannot generate universe {} yet", line.Integer());
+    using namespace outgrow;
+    constexpr int patience = 60 * 60;
+    const auto runUntil = [this](auto condition, std::string_view what) {
+        for (int frame = 0; !condition(); ++frame) {
+            if (frame == patience)
+                Fail("waited in vain for {}", what);
+            RunFrame();
+        }
+    };
+    const int number = line.Integer();
+    runUntil([] { return !GameController::isWarmingUpApp && GameController::CanControlMainMenu(); }, "the main menu");
+    GameController::EnableGenerateUniverseMenuPanel(FADE::inTarget);
+    runUntil([] { return !GameController::isCrossFadingPanels; }, "the portal screen");
+    GameController::generateUniv->GenerateNewUniverse(number);
+    runUntil([] { return !GameController::generateUniv->isGeneratingNewUniverse; }, "the new universe");
 }
 
 void Playtest::AutopilotStep(Line& line)

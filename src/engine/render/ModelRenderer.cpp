@@ -2,20 +2,11 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
-#include "engine/scene/Time.h"
+#include "engine/render/MotionClock.h"
 
 namespace engine {
 
 REGISTER_COMPONENT(ModelRenderer);
-
-namespace {
-
-/// Seconds by which each new object's motion is ahead of the last one's; no common beat divides it.
-constexpr double stagger = 0.618034;
-/// The motions' clock starts again after this many seconds, before single precision makes them jerky.
-constexpr double clockPeriod = 3600;
-
-} // namespace
 
 void ModelRenderer::Draw(DrawList& list)
 {
@@ -34,7 +25,7 @@ void ModelRenderer::Draw(DrawList& list)
     }
 
     const Mat4 pose = Owner().WorldMatrix();
-    const auto seconds = static_cast<float>(std::fmod(Time::Now() + Id() * stagger, clockPeriod)) * animationSpeed;
+    const float seconds = MotionClock(Id()) * animationSpeed;
     for (const auto& [rig, mesh] : model->Parts()) {
         if (std::ranges::find(omit, rig.name) != omit.end())
             continue;

@@ -39,6 +39,8 @@ TEST(VoxelModel, CommandsBuildTheSameAsPlainBoxes)
         {"cone R z 0 0 0 1 -2 square", "box R -1 -1 0 1 1 0\nbox R 0 0 -1"},
         {"repeat 2 30 0 0 repeat 2 0 0 -1 box R 0 0 0", "box R 0 0 -1 0 0 0\nbox R 30 0 -1 30 0 0"},
         {"line R 0 0 0 0 2 0 0\nbox _ 1 0 0\npaint ball G 2 0 0 1", "box R 0 0 0\nbox G 2 0 0"},
+        {"terrain 5 1 0 1 0 3 7\n R 0 2\n B 2 9", "box R 4 1 0 6 2 0"},
+        {"box B 0 0 0\nterrain 0 0 0 4 4 3 7 island\n R 2 1", "box B 0 0 0"},
         {"stamp Stick 1 0 0 turn 1 S=B", "box B 1 0 0 3 0 0"}};
     for (const auto& [text, boxes] : cases)
         EXPECT_EQ(Voxels(text), Voxels(boxes)) << text;

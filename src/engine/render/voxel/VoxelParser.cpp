@@ -40,17 +40,6 @@ VoxelMotion MirroredAcrossX(VoxelMotion motion)
     return motion;
 }
 
-/// A value in 0..1 that depends on nothing but its arguments.
-float Noise(glm::ivec3 cell, glm::u8vec3 salt)
-{
-    std::uint32_t hash = salt.r << 16 | salt.g << 8 | salt.b;
-    for (int axis = 0; axis < 3; ++axis) {
-        hash = (hash ^ static_cast<std::uint32_t>(cell[axis])) * 0x9E3779B1u;
-        hash ^= hash >> 15;
-    }
-    return static_cast<float>(hash * 0x85EBCA6Bu >> 16) / 65536;
-}
-
 } // namespace
 
 VoxelSculpture VoxelParser::Parse(const std::string& name, const VoxelModel::Reader& read)
@@ -93,7 +82,7 @@ void VoxelParser::Run(VoxelStatement& statement)
         {"stamp", &VoxelParser::Stamp},        {"speckle", &VoxelParser::Speckle},   {"box", &VoxelParser::Box},
         {"ball", &VoxelParser::Ball},          {"cylinder", &VoxelParser::Cylinder}, {"cone", &VoxelParser::Cone},
         {"ring", &VoxelParser::Ring},          {"line", &VoxelParser::Line},         {"top", &VoxelParser::Top},
-        {"front", &VoxelParser::Front},        {"side", &VoxelParser::Side},         {"lathe", &VoxelParser::Lathe}};
+        {"front", &VoxelParser::Front},        {"side", &VoxelParser::Side},         {"lathe", &VoxelParser::Lathe}, {"terrain", &VoxelParser::Terrain}};
 
     const std::string word = statement.Word();
     const auto command = commands.find(word);
@@ -193,9 +182,10 @@ void VoxelParser::Speckle(VoxelStatement& statement)
     const Voxel ground = ReadColor(statement);
     const float share = statement.PositiveNumber();
     const float grain = statement.AtEnd() ? 1 : std::max(1.0f, statement.Number());
+    const std::uint32_t salt = speck.color.r << 16 | speck.color.g << 8 | speck.color.b;
     const VoxelGrid before = sculpture.parts[currentPart].grid;
     before.ForEachSolid([&](glm::ivec3 cell, Voxel voxel) {
-        if (voxel == ground && Noise(glm::floor(glm::vec3(cell) / grain), speck.color) < share)
+        if (voxel == ground && CellNoise(glm::floor(glm::vec3(cell) / grain), salt) < share)
             Put(cell - brush.offset, speck);
     });
 }

@@ -25,6 +25,9 @@ struct VoxelSculpture {
     bool isShaded = true;
 };
 
+/// A value in 0..1 that depends on nothing but its arguments.
+float CellNoise(glm::ivec3 cell, std::uint32_t salt);
+
 /// Carries out the commands of a model's text, which docs/models.md describes.
 class VoxelParser {
 public:
@@ -70,6 +73,7 @@ private:
     void Column(VoxelStatement& statement, bool tapers);
     void Ring(VoxelStatement& statement);
     void Line(VoxelStatement& statement);
+    void Terrain(VoxelStatement& statement);
 
     void Top(VoxelStatement& statement) { Map(statement, {0, 2, 1}); }
     void Front(VoxelStatement& statement) { Map(statement, {0, 1, 2}); }
