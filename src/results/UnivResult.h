@@ -19,7 +19,11 @@ class UnivResult : public Behaviour {
     MODE mode = MODE::DefaultUniverseResult;
 
     void PressBack() {}
-    bool ShowResult(MODE /*resultMode*/) { state = STATE::Confirmed; return false; }
+    bool ShowResult(MODE /*resultMode*/)
+    {
+        state = STATE::Confirmed;
+        return false;
+    }
     void PRNG_SetUpChallenges_Univ() {}
 };
 

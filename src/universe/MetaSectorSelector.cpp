@@ -116,10 +116,10 @@ void MetaSectorSelector::TintStartButton()
     if (startFrame->GetColor() == frameColor)
         return;
     const float seconds = GameController::FadeTime();
-    changeColSq =
-        Tweens::NewSequence(this)
-            .Then(Tweens::Tint(startFrame, frameColor, seconds))
-            .With(Tweens::Tint(GameController::startButton->GetImage(), isPreparing ? frameColor : Color::cyan, seconds));
+    changeColSq = Tweens::NewSequence(this)
+                      .Then(Tweens::Tint(startFrame, frameColor, seconds))
+                      .With(Tweens::Tint(GameController::startButton->GetImage(),
+                                         isPreparing ? frameColor : Color::cyan, seconds));
 }
 
 } // namespace outgrow

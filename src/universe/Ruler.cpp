@@ -133,11 +133,11 @@ Routine Ruler::ShowMilestone(int zone)
 
     WriteMilestone(ShownZone(zone));
     SetHeight(*banner, milestoneStartY);
-    const Tween entry =
-        Tweens::NewSequence(this)
-            .Then(Tweens::MoveLocal(banner, Along::Y, GetMilestonePauseY(GameController::realPlayerScaleMag), slideTime))
-            .Wait(slideTime)
-            .SetId(milestoneTweenId);
+    const Tween entry = Tweens::NewSequence(this)
+                            .Then(Tweens::MoveLocal(banner, Along::Y,
+                                                    GetMilestonePauseY(GameController::realPlayerScaleMag), slideTime))
+                            .Wait(slideTime)
+                            .SetId(milestoneTweenId);
     co_await Until([=] {
         const bool hasCrossed = ship->Position().z > banner->Require<Rect>().WorldCenter().z;
         return hasCrossed || !entry.IsPlaying() || GameController::isBossInDestruction;

@@ -34,8 +34,8 @@ void BgMeteor::Explode()
     if (const auto blast = PrefabAtlas::Spawn<ParticleSystem>(VfxTag::vfxBigFastCross, Owner().Position())) {
         blast->Owner().SetLocalScale(Owner().WorldScale());
         // From the template's size, since a pooled effect keeps the last one.
-        blast->size = PrefabAtlas::Get(VfxTag::vfxBigFastCross)->Template()->Require<ParticleSystem>().size * blastSize *
-                      Owner().WorldScale().x;
+        blast->size = PrefabAtlas::Get(VfxTag::vfxBigFastCross)->Template()->Require<ParticleSystem>().size *
+                      blastSize * Owner().WorldScale().x;
     }
     for (int echo = 1; echo <= echoCount; ++echo) {
         AudioManager::PlaySE(impactSound);

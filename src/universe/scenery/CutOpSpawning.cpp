@@ -111,12 +111,9 @@ void CutOp::SpawnBgObject(BgObject& object)
 Ref<Object> CutOp::Create(BgObject& object, SPAWN_CASE spawnCase)
 {
     switch (spawnCase) {
-    case SPAWN_CASE::EmptyPlace:
-        return {};
-    case SPAWN_CASE::NoProblem:
-        return Instantiate(*object.bgPrefab, object.spawnParent.Get());
-    case SPAWN_CASE::Character:
-        return GenerateCharacter(object);
+    case SPAWN_CASE::EmptyPlace: return {};
+    case SPAWN_CASE::NoProblem: return Instantiate(*object.bgPrefab, object.spawnParent.Get());
+    case SPAWN_CASE::Character: return GenerateCharacter(object);
     default:
         const Ref<Object> prop = CoinShopMenu::SpawnPropItem(object.spawnParent, object.friendWeapon, true);
         if (prop && spawnCase == SPAWN_CASE::GhostedVehicle)

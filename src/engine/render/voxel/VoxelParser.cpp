@@ -82,7 +82,8 @@ void VoxelParser::Run(VoxelStatement& statement)
         {"stamp", &VoxelParser::Stamp},        {"speckle", &VoxelParser::Speckle},   {"box", &VoxelParser::Box},
         {"ball", &VoxelParser::Ball},          {"cylinder", &VoxelParser::Cylinder}, {"cone", &VoxelParser::Cone},
         {"ring", &VoxelParser::Ring},          {"line", &VoxelParser::Line},         {"top", &VoxelParser::Top},
-        {"front", &VoxelParser::Front},        {"side", &VoxelParser::Side},         {"lathe", &VoxelParser::Lathe}, {"terrain", &VoxelParser::Terrain}};
+        {"front", &VoxelParser::Front},        {"side", &VoxelParser::Side},         {"lathe", &VoxelParser::Lathe},
+        {"terrain", &VoxelParser::Terrain}};
 
     const std::string word = statement.Word();
     const auto command = commands.find(word);
