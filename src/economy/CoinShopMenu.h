@@ -67,6 +67,9 @@ class CoinShopMenu : public Behaviour {
     void PressSoulChamber() {}
     void OnExit_GameState_CoinCenter() {}
     void OnExitUniverse() {}
+    void Renew_CoinCenter(bool /*isForNewUniv*/) {}
+    void PRNG_SetUpSkillOrder_Univ() {}
+    static Ref<Object> SpawnPropItem(Ref<Object> /*parent*/, ITEM /*item*/, bool /*isDefaultFlag*/) { return {}; }
     static std::string DescriptionText(ITEM /*itemType*/) { return {}; }
     static std::string ItemFlavorText(ITEM /*itemType*/) { return {}; }
     void Purchase(ITEM /*item*/) {}
