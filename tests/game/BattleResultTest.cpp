@@ -1,0 +1,106 @@
+#include "game/BattleResult.h"
+
+#include "economy/RareCoin.h"
+#include "story/DialogueManager.h"
+#include "tests/support/GameTest.h"
+
+namespace outgrow {
+namespace {
+
+using Game = GameController;
+
+class BattleResultTest : public GameTest {
+protected:
+    BattleResultTest() { LaunchBattle(); }
+
+    void RunOutOfTime()
+    {
+        Game::rawTime_ExternalExtender = -1000;
+        RunSeconds(1);
+    }
+
+    static BattleResult& Result() { return *BattleResult::Instance; }
+};
+
+TEST_F(BattleResultTest, AContinueIsPaidForOnceAndRaisesThePrice)
+{
+    RareCoin::Add(20 - RareCoin::Num(RareCoin::STAT::Current));
+    RunOutOfTime();
+    Press("PayCoins");
+    RunFrames(3);
+    EXPECT_EQ(RareCoin::Num(RareCoin::STAT::Current), 15);
+    EXPECT_EQ(DialogueManager::Instance->GetContinuePrice(), 6);
+    EXPECT_TRUE(Game::hasBattlePaused);
+    EXPECT_FALSE(ScreenSurvey::FindControl("PauseScreen/Abort"));
+
+    RunSeconds(1);
+    Press("PauseScreen/Resume");
+    RunSeconds(2);
+    EXPECT_FALSE(Result().IsPlaying());
+    RunOutOfTime();
+    EXPECT_TRUE(Result().isShowingResult);
+}
+
+TEST_F(BattleResultTest, AnEmptyPurseCannotContinueAndBackGivesUp)
+{
+    RareCoin::Add(-RareCoin::Num(RareCoin::STAT::Current));
+    RunOutOfTime();
+    ASSERT_TRUE(Result().continueStat.isAsking);
+    EXPECT_FALSE(ScreenSurvey::FindControl("PayCoins"));
+    PressKey(Key::Back);
+    RunFrames(5);
+    EXPECT_TRUE(Result().isShowingResult);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BattleResultTest, APromiseOutlastsARestartAndBarsTheOfferUntilItIsKept)
+{
+    RunOutOfTime();
+    Result().PressContinue_Ad();
+    RunFrames(3);
+    Restart();
+    EXPECT_FALSE(BattleResult::ContinueResult().CanAsk());
+    BattleResult::ContinueResult::PayFee();
+    EXPECT_TRUE(BattleResult::ContinueResult().CanAsk());
+}
+
+TEST_F(BattleResultTest, TheCountUpPaysForTheWayAndForNewBosses)
+{
+    Game::sectorIndex = Game::GetSubSec0SectorIndexFromMetaSecIndex(1);
+    Game::BreakBattle(true);
+    RunSeconds(6);
+    EXPECT_EQ(Game::univProgress.dstRecord.zoneIndex, 1);
+    EXPECT_TRUE(Result().HasDestoyedNewBossLastTime());
+
+    // A percent of the second zone is worth 16, and its boss a hundred of those. The first zone adds 2 a frame.
+    const double score = Game::currentScore;
+    Result().PressConfirm();
+    Result().PressConfirm();
+    EXPECT_GT(Game::currentScore - score, 1600 + 60);
+    EXPECT_LT(Game::currentScore - score, 1600 + 400);
+}
+
+TEST_F(BattleResultTest, ClaimingEarlyStopsTheCountUp)
+{
+    Game::sectorIndex = Game::GetSubSec0SectorIndexFromMetaSecIndex(1);
+    Game::BreakBattle(true);
+    RunFrames(20);
+    Press("Result/Claim");
+    Game::sectorLabel->SetText("untouched");
+    RunSeconds(0.7f);
+    EXPECT_EQ(Game::sectorLabel->Text(), "untouched");
+    EXPECT_TRUE(Scene::Find("ProgressBar/Ghost")->Require<Image>().IsEnabled());
+}
+
+TEST(DstRecordTest, OnlyAFartherPointIsARecord)
+{
+    constexpr DstRecord stored{3, 50};
+    EXPECT_FALSE(stored.IsBetterThan(stored));
+    EXPECT_FALSE((DstRecord{2, 99}.IsBetterThan(stored)));
+    EXPECT_TRUE((DstRecord{3, 51}.IsBetterThan(stored)));
+    EXPECT_TRUE((DstRecord{5, 10}.IsBetterThan(stored)));
+    EXPECT_EQ((DstRecord{2, 99}.BossNumFrom(stored)), 0);
+}
+
+} // namespace
+} // namespace outgrow

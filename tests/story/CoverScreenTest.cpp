@@ -1,0 +1,61 @@
+#include "audio/AudioManager.h"
+#include "story/Story.h"
+#include "story/Tips.h"
+#include "tests/support/GameTest.h"
+#include "text/LanguageManager.h"
+
+namespace outgrow {
+namespace {
+
+using Game = GameController;
+
+class CoverScreenTest : public GameTest {
+protected:
+    static CoverScreen& Cover() { return *CoverScreen::Instance; }
+    static std::string Page() { return Scene::Find("CoverPanel/Page/Text")->Require<Label>().Text(); }
+
+    static void TellStoryOfZone(int zone)
+    {
+        Game::univProgress.isBossKillRewarded[zone] = true;
+        Game::gameProgress.isStoriesTold[static_cast<int>(MSEC::Home0) + zone] = false;
+        Cover().Run(Cover().TellStory());
+    }
+};
+
+TEST_F(CoverScreenTest, AStoryIsToldOnceAndEagerTapsSkipNoPage)
+{
+    TellStoryOfZone(1);
+    EXPECT_EQ(CoverScreen::GetCurrentStoryProgress(), MSEC::None);
+    std::set<std::string> seen;
+    for (int taps = 0; taps < 2000 && Cover().IsShowing(); ++taps) {
+        Tap({270, 480});
+        seen.insert(Page());
+    }
+    EXPECT_FALSE(Cover().IsShowing());
+    EXPECT_THAT(seen, testing::IsSupersetOf(Story::Get(MSEC::BurningC1)->pages));
+}
+
+TEST_F(CoverScreenTest, HidingTheCoverStopsItsTypingAndItsSound)
+{
+    TellStoryOfZone(0);
+    RunSeconds(1);
+    Press("Prompt");
+    RunSeconds(1);
+    ASSERT_TRUE(AudioManager::Instance->typeWriterSound->IsPlaying());
+    Cover().Show(false);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(AudioManager::Instance->typeWriterSound->IsPlaying());
+    EXPECT_EQ(Page(), "");
+}
+
+TEST_F(CoverScreenTest, FarZonesHaveNoStoryAndTheTipsGoRound)
+{
+    TellStoryOfZone(9);
+    EXPECT_FALSE(Cover().IsShowing());
+
+    Game::stats.portalsEntered = 13 + 6;
+    EXPECT_THAT(Tips::PRNG_GetTips_Univ(), testing::HasSubstr(LanguageManager::Get(WORD_KEY::tips_t7)));
+}
+
+} // namespace
+} // namespace outgrow
