@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/content/NamedEnum.h"
+
 namespace outgrow {
 
 /// Everything that the coin centre sells or awards, known elsewhere as `CoinShopMenu::ITEM`. Saves hold the numbers.
-enum class ShopItem {
+NAMED_ENUM(ShopItem,
     None = 0,
 
     // Buster weapons
@@ -118,8 +120,7 @@ enum class ShopItem {
     Achieve187_ReturnedHome,
 
     SoulInfoUI = 1022,
-    LastIndex = 1023,
-};
+    LastIndex = 1023);
 
 /// A trait of a shop item, shown as a bullet point in its purchase dialog.
 enum class ITM_SPC {

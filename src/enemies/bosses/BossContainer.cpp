@@ -6,7 +6,7 @@
 #include "enemies/Enemy.h"
 #include "game/GameController.h"
 #include "player/PlayerController.h"
-#include "story/Princess.h"
+#include "story/cuts/Princess.h"
 #include "universe/CharacterAnimator.h"
 
 namespace outgrow {

@@ -12,7 +12,7 @@
 #include "game/GameController.h"
 #include "player/PlayerController.h"
 #include "story/Caption.h"
-#include "story/EchoingSoul.h"
+#include "story/cuts/EchoingSoul.h"
 #include "story/Tutorial.h"
 #include "text/LanguageManager.h"
 

@@ -10,8 +10,8 @@
 #include "game/GameController.h"
 #include "player/PlayerController.h"
 #include "results/DailyPlay.h"
-#include "story/Cut_Rescue.h"
-#include "story/GoalPics.h"
+#include "story/cuts/Cut_Rescue.h"
+#include "story/cuts/GoalPics.h"
 
 namespace outgrow {
 namespace {

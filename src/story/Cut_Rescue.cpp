@@ -1,7 +1,0 @@
-#include "story/Cut_Rescue.h"
-
-namespace outgrow {
-
-REGISTER_COMPONENT(Cut_Rescue);
-
-} // namespace outgrow

@@ -1,7 +1,0 @@
-#include "story/EchoingSoul.h"
-
-namespace outgrow {
-
-REGISTER_COMPONENT(EchoingSoul);
-
-} // namespace outgrow

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/Engine.h"
+
+namespace outgrow {
+
+class Anim2D;
+
+/// The panel that the cut-scenes show over the battle: an effect, and the princess's picture in a frame unless the
+/// player has switched pictures off. `isGoal` chooses the rescue's form over the kidnap's.
+class GoalPics : public Behaviour {
+    COMPONENT(GoalPics, Behaviour, frameImage, mainGrp, captureEffect, liberationEffect, endPrincessAnchor)
+
+    static inline Ref<GoalPics> Instance;
+
+    static bool IsUsingPicSet();
+    static void ToggleMoeType();
+    /// Where the rescued princess vanishes and the memento appears.
+    static Vec3 EndPrincessPosition() { return Instance->endPrincessAnchor->Position(); }
+
+    void SetEffectFirst(bool isGoal);
+    /// Fades and zooms in.
+    void PRNG_SetPicSq(bool isGoal, float wait, float fade);
+    void PlayAttack() const;
+    void EndPicSq(float fade);
+    /// Lets the effects run out.
+    void Fade() { SetEffectsLooping(false); }
+    /// Hides all of it at once.
+    void End();
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    void SetEffectsLooping(bool loops) const;
+    void FadePicture(bool isFadingIn, float seconds) const;
+
+    Ref<Image> frameImage;
+    Ref<CanvasGroup> mainGrp;
+    Ref<Object> captureEffect;
+    Ref<Object> liberationEffect;
+    Ref<Object> endPrincessAnchor;
+
+    Ref<Anim2D> chrAnim2d;
+};
+
+} // namespace outgrow
