@@ -12,7 +12,10 @@ class CoinShopMenu : public Behaviour {
     COMPONENT(CoinShopMenu, Behaviour)
 
     // TODO(shop): a stand-in.
-    static Ref<Object> SpawnPropItem(Ref<Object> /*parent*/, ShopItem /*itemType*/, bool /*isDefaultFlag*/) { return {}; }
+    static Ref<Object> SpawnPropItem(Ref<Object> /*parent*/, ShopItem /*itemType*/, bool /*isDefaultFlag*/)
+    {
+        return {};
+    }
 
     static inline Ref<CoinShopMenu> Instance;
     void Awake() override { Instance = this; }

@@ -12,8 +12,8 @@
 #include "game/GameController.h"
 #include "player/PlayerController.h"
 #include "story/Caption.h"
-#include "story/cuts/EchoingSoul.h"
 #include "story/Tutorial.h"
+#include "story/cuts/EchoingSoul.h"
 #include "text/LanguageManager.h"
 
 namespace outgrow {

@@ -32,7 +32,8 @@ void Anim2D::FadeMesh(bool isFadingIn, float seconds)
 {
     const float from = isFadingIn ? 0 : 1;
     fading.Kill();
-    fading = Tweens::Value(this, from, 1 - from, seconds, [this](float alpha) { SetAlpha(alpha); }).SetEase(Ease::Linear);
+    fading =
+        Tweens::Value(this, from, 1 - from, seconds, [this](float alpha) { SetAlpha(alpha); }).SetEase(Ease::Linear);
     if (!isFadingIn)
         fading.OnComplete([this] { Owner().SetActive(false); });
 }

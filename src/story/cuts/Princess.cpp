@@ -14,9 +14,8 @@ constexpr std::array costumes{CharactersTag::chr_PrincessGaea, CharactersTag::ch
                               CharactersTag::chr_PrincessPink};
 
 using enum Chr2DsTag;
-constexpr std::array pictures{Champion_Igraine, Champion_Ganieda, Rookie_Guinevere,
-                              Champion_Igraine, Champion_Ganieda, Rookie_Guinevere,
-                              Ultimate_Igraine, Ultimate_Ganieda, Champion_Guinevere};
+constexpr std::array pictures{Champion_Igraine, Champion_Ganieda, Rookie_Guinevere, Champion_Igraine,  Champion_Ganieda,
+                              Rookie_Guinevere, Ultimate_Igraine, Ultimate_Ganieda, Champion_Guinevere};
 
 } // namespace
 
