@@ -47,10 +47,10 @@ class AudioManager : public BaseBehaviour {
     /// With no name, stops every effect.
     static void StopSE(std::string_view clipName = {});
     /// Cuts off the effect if it is playing, so that rapid repeats do not pile up.
-    static void RestartSE(std::string_view clipName)
+    static void RestartSE(std::string_view clipName, float pitch = 1)
     {
         StopSE(clipName);
-        PlaySE(clipName);
+        PlaySE_Pitch(clipName, 0, pitch);
     }
     static void StopLoopSEAll();
 

@@ -23,7 +23,8 @@ class CoinShopMenu : public Behaviour {
     // TODO(shop): a stand-in, with only what the game flow calls.
     using ITEM = ShopItem;
     enum class CATEGORY { Cnvrsn, Achv, Soul };
-    enum class CND_TYPE {};
+    enum class CND_TYPE { OnceInUniv_Skill_G_Growth = 452, OnceInUniv_Skill_SdwClone = 454, OnceInUniv_Skill_Critical = 457, OnceInUniv_Skill_G_Finger = 461, OnceInUniv_Skill_S_Shield };
+    enum class SAVET { Purchased };
 
     struct CS_Catalog {
         ITEM type = ITEM::None;
@@ -35,6 +36,8 @@ class CoinShopMenu : public Behaviour {
 
     struct SaveData {
         std::array<bool, 3> isNotifiersConfirmed{true, true, true};
+        std::map<ITEM, bool> purchased;
+        void SetActive(SAVET /*flag*/, ITEM item, bool isOn) { purchased[item] = isOn; }
     };
 
     /// How a category's tab looks, which the preparation screen's button copies.
@@ -61,7 +64,7 @@ class CoinShopMenu : public Behaviour {
     CATEGORY currentDisplayingCategory = CATEGORY::Cnvrsn;
 
     CategoryLook LookOf(CATEGORY /*category*/) const { return {}; }
-    bool IsPurchased(ITEM /*item*/) const { return false; }
+    bool IsPurchased(ITEM item) const { return saveData.purchased.contains(item) && saveData.purchased.at(item); }
     bool IsUsingNow(ITEM /*item*/) const { return false; }
     bool IsAnyOneShotItemActive() const { return false; }
     bool IsCondition_OnSale(CND_TYPE /*condition*/) const { return false; }
@@ -82,6 +85,9 @@ class CoinShopMenu : public Behaviour {
     void SetVisible(bool /*isVisible*/) {}
     static std::string IconOf(ITEM /*item*/) { return "Icons/Shop"; }
     void DisplayPowUpItemText(float /*mltplrValue*/, bool /*isScore*/, bool /*isDamage*/, bool /*isTime*/) {}
+    bool CanOpenAnySkill() const { return false; }
+    void Renew_CoinCenter(bool /*isSilent*/) {}
+    static void Pay(CATEGORY /*category*/, int /*price*/) {}
 };
 
 } // namespace outgrow

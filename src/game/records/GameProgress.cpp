@@ -1,5 +1,7 @@
 #include "game/records/GameProgress.h"
 
+#include "battle/BusterWeaponStock.h"
+
 namespace outgrow {
 
 void GameProgress::RecordVisitedUniv(int univNum, int highestZone)
@@ -19,7 +21,7 @@ void GameProgress::Repair()
         *zone = Clamp(*zone, 0, Balance::MAX_METASECTOR_INDEX);
     if (languageIndex < 0 || languageIndex >= static_cast<int>(SystemLanguage::Unknown))
         languageIndex = 0;
-    if (currentBusterWeaponIndex < 0 || currentBusterWeaponIndex >= std::ssize(busterWeaponStocks))
+    if (currentBusterWeaponIndex < 0 || currentBusterWeaponIndex >= BusterWeaponStock::kindCount)
         currentBusterWeaponIndex = 0;
     tutorial = Clamp(tutorial, TutorialProgress::None, TutorialProgress::Finished);
     moenizeIndex = std::max(moenizeIndex, 0);
