@@ -5,7 +5,8 @@
 namespace outgrow {
 
 /// What enemies drop as score. A fund cube drifts until the ship touches it or its time is up, and then flies to the
-/// score, so it is never lost; a coin from a coin box has to be caught. The dropper sets `giveScore` and `initDirection`.
+/// score, so it is never lost; a coin from a coin box has to be caught. The dropper sets `giveScore` and
+/// `initDirection`.
 class CoinFall : public Behaviour {
     COMPONENT(CoinFall, Behaviour, isCoinBoxCoin, isBossFund, rend)
 

@@ -123,7 +123,8 @@ void Items::Dress()
     meshRndrrs.front()->OwnMaterial().color = UtilityTool::GetItemColor(itemType) * bodyShade;
 
     if (IsCarryOverItem(itemType)) {
-        if (const auto frame = PrefabAtlas::SpawnWithParent<CleanSectorAfterBattle>(item, CoinsTag::itemCarryOverFrame)) {
+        if (const auto frame =
+                PrefabAtlas::SpawnWithParent<CleanSectorAfterBattle>(item, CoinsTag::itemCarryOverFrame)) {
             UtilityTool::ResetTransformLocal(frame->Owner());
             frame->toBeKilled = {frame->Owner()};
         }

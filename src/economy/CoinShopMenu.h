@@ -23,7 +23,13 @@ class CoinShopMenu : public Behaviour {
     // TODO(shop): a stand-in, with only what the game flow calls.
     using ITEM = ShopItem;
     enum class CATEGORY { Cnvrsn, Achv, Soul };
-    enum class CND_TYPE { OnceInUniv_Skill_G_Growth = 452, OnceInUniv_Skill_SdwClone = 454, OnceInUniv_Skill_Critical = 457, OnceInUniv_Skill_G_Finger = 461, OnceInUniv_Skill_S_Shield };
+    enum class CND_TYPE {
+        OnceInUniv_Skill_G_Growth = 452,
+        OnceInUniv_Skill_SdwClone = 454,
+        OnceInUniv_Skill_Critical = 457,
+        OnceInUniv_Skill_G_Finger = 461,
+        OnceInUniv_Skill_S_Shield
+    };
     enum class SAVET { Purchased };
 
     struct CS_Catalog {

@@ -49,7 +49,8 @@ constexpr Lesson lessons[] = {
 
 /// The lessons that are due after so many finished battles.
 constexpr std::pair<Kind, int> timetable[] = {
-    {Kind::Boss, 0}, {Kind::BulletTime, 1}, {Kind::Wave, 3}, {Kind::Flower, 6}, {Kind::TouchFire, 11}, {Kind::Trample, 12},
+    {Kind::Boss, 0},   {Kind::BulletTime, 1}, {Kind::Wave, 3},
+    {Kind::Flower, 6}, {Kind::TouchFire, 11}, {Kind::Trample, 12},
 };
 
 BattleTutorialData& RecordOf(Kind kind)
@@ -60,7 +61,8 @@ BattleTutorialData& RecordOf(Kind kind)
 std::string TextOf(const Lesson& lesson)
 {
     const std::string text = LanguageManager::Get(lesson.text);
-    return lesson.lineBreak.empty() ? text : text + std::string(lesson.lineBreak) + LanguageManager::Get(lesson.moreText);
+    return lesson.lineBreak.empty() ? text
+                                    : text + std::string(lesson.lineBreak) + LanguageManager::Get(lesson.moreText);
 }
 
 void Pause(const std::string& text, const std::string& picture, Color tint)

@@ -4,8 +4,8 @@
 
 namespace outgrow {
 
-/// The tutorial's lessons in battle. Each is shown once, when it has become due, as a message with a picture that pauses
-/// the start of a battle.
+/// The tutorial's lessons in battle. Each is shown once, when it has become due, as a message with a picture that
+/// pauses the start of a battle.
 class BattleTutorials : public Behaviour {
     COMPONENT(BattleTutorials, Behaviour, pictures, autoShotGauge)
 
