@@ -92,7 +92,6 @@ class CoinShopMenu : public Behaviour {
     static std::string IconOf(ITEM /*item*/) { return "Icons/Shop"; }
     void DisplayPowUpItemText(float /*mltplrValue*/, bool /*isScore*/, bool /*isDamage*/, bool /*isTime*/) {}
     bool CanOpenAnySkill() const { return false; }
-    void Renew_CoinCenter(bool /*isSilent*/) {}
     static void Pay(CATEGORY /*category*/, int /*price*/) {}
 };
 
