@@ -1,98 +1,111 @@
 #pragma once
 
-#include "core/Engine.h"
-#include "economy/ShopItem.h"
+#include "economy/shop/Boosters.h"
+#include "economy/shop/SaleRules.h"
+#include "economy/shop/ShopLedger.h"
+#include "economy/shop/SoulChamber.h"
 
 namespace outgrow {
 
-class CoinShopCatalog;
+class PoolUI;
 
-/// The coin centre.
-class CoinShopMenu : public Behaviour {
-    COMPONENT(CoinShopMenu, Behaviour)
+/// The coin centre. Its bases hold the goods, the rules and the record, all class-level; this class adds the screen:
+/// three tabs over one list of rows, and the badges that call the player to them.
+class CoinShopMenu : public Behaviour, public ShopCatalogue, public ShopLedger, public SaleRules, public SoulChamber, public Boosters {
+    COMPONENT(CoinShopMenu, Behaviour, canvasGroupSelf, titleDisplayerLabel, categoryUis, currentDisplayingCategory,
+              sprite_Frame, sprite_FilledFrame, shopListScrollRect, pool, soulInfoUIPrefab, coinCenterButton,
+              coinCenterIcon, shopRenewalNofier_3DUI)
 
-    // TODO(shop): a stand-in.
-    static Ref<Object> SpawnPropItem(Ref<Object> /*parent*/, ShopItem /*itemType*/, bool /*isDefaultFlag*/)
-    {
-        return {};
-    }
+    /// The record is loaded before the classes that ask what has been bought.
+    static constexpr int executionOrder = -200;
+
+    /// One tab's widgets.
+    struct CategoryUi {
+        Ref<CanvasGroup> tabcCnvsGrp;
+        Ref<Image> tabImg;
+        /// Round the list.
+        Ref<Image> frameImg;
+        /// The icon.
+        Ref<Image> buttonImg;
+        Ref<Label> notifierLabel;
+
+        FIELDS(tabcCnvsGrp, tabImg, frameImg, buttonImg, notifierLabel)
+    };
+
+    /// How a tab looks, which the preparation screen's button copies.
+    struct CategoryLook {
+        std::string icon;
+        Color tabButtonColor;
+        Color frameColor;
+    };
 
     static inline Ref<CoinShopMenu> Instance;
-    void Awake() override { Instance = this; }
 
-    // TODO(shop): a stand-in, with only what the game flow calls.
-    using ITEM = ShopItem;
-    enum class CATEGORY { Cnvrsn, Achv, Soul };
-    enum class CND_TYPE {
-        OnceInUniv_Skill_G_Growth = 452,
-        OnceInUniv_Skill_SdwClone = 454,
-        OnceInUniv_Skill_Critical = 457,
-        OnceInUniv_Skill_G_Finger = 461,
-        OnceInUniv_Skill_S_Shield
-    };
-    enum class SAVET { Purchased };
-
-    struct CS_Catalog {
-        ITEM type = ITEM::None;
-        CND_TYPE condition{};
-
-        std::string LocalizedName(bool /*withLevel*/) const { return {}; }
-        void CopyParamsTo(CoinShopCatalog& /*csc*/, const std::string& /*preSaleStr*/) const {}
-    };
-
-    struct SaveData {
-        std::array<bool, 3> isNotifiersConfirmed{true, true, true};
-        std::map<ITEM, bool> purchased;
-        void SetActive(SAVET /*flag*/, ITEM item, bool isOn) { purchased[item] = isOn; }
-    };
-
-    /// How a category's tab looks, which the preparation screen's button copies.
-    struct CategoryLook {
-        std::string icon = "Icons/Shop";
-        Color tabButtonColor = Color::white;
-        Color frameColor = Color::white;
-    };
-
-    static inline bool isItemTimerSlowerOn = false;
-    static inline bool isItemScoreMultiplierOn = false;
-    static inline bool isItemDamageMultiplierOn = false;
-    static inline bool isUsingExtraItem = false;
-    static constexpr float extraMultiplier = 2;
-    static inline float oneshotAdditionalScoreRatio_Univ = 0;
-    static inline float oneshotAdditionalDamageRatio_Univ = 0;
-    static inline float oneshotAdditionalTimeRatio_Univ = 0;
-    /// What a bought booster adds: its ratio, or more while it is the extra kind.
-    static float BoosterRatio(float ratio) { return isUsingExtraItem ? ratio * extraMultiplier : ratio; }
-
-    std::vector<CS_Catalog> catalogsBluePrints;
-    SaveData saveData;
-    bool canPurchaseNewSkill = false;
     CATEGORY currentDisplayingCategory = CATEGORY::Cnvrsn;
+    /// By `CATEGORY`.
+    std::array<CategoryUi, shopCategoryCount> categoryUis;
+    /// The pictures of a closed and an open tab.
+    std::string sprite_Frame, sprite_FilledFrame;
+    bool canPurchaseNewSkill = false;
 
-    CategoryLook LookOf(CATEGORY /*category*/) const { return {}; }
-    bool IsPurchased(ITEM item) const { return saveData.purchased.contains(item) && saveData.purchased.at(item); }
-    bool IsUsingNow(ITEM /*item*/) const { return false; }
-    bool IsAnyOneShotItemActive() const { return false; }
-    bool IsCondition_OnSale(CND_TYPE /*condition*/) const { return false; }
-    bool IsPrepareBattleShopItem(const CS_Catalog& /*entry*/) const { return false; }
-    std::string GetPreSaleWord(CND_TYPE /*condition*/) const { return {}; }
-    void ActivateOneshots_BeforeBattle() {}
-    void PressConversionButton() {}
-    void PressAchievement() {}
-    void PressSoulChamber() {}
-    void OnExit_GameState_CoinCenter() {}
-    void OnExitUniverse() {}
-    void Renew_CoinCenter(bool /*isForNewUniv*/) {}
-    void PRNG_SetUpSkillOrder_Univ() {}
-    static Ref<Object> SpawnPropItem(Ref<Object> /*parent*/, ITEM /*item*/, bool /*isDefaultFlag*/) { return {}; }
-    static std::string DescriptionText(ITEM /*itemType*/) { return {}; }
-    static std::string ItemFlavorText(ITEM /*itemType*/) { return {}; }
-    void Purchase(ITEM /*item*/) {}
-    void SetVisible(bool /*isVisible*/) {}
-    static std::string IconOf(ITEM /*item*/) { return "Icons/Shop"; }
-    void DisplayPowUpItemText(float /*mltplrValue*/, bool /*isScore*/, bool /*isDamage*/, bool /*isTime*/) {}
-    bool CanOpenAnySkill() const { return false; }
-    static void Pay(CATEGORY /*category*/, int /*price*/) {}
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+
+    void SetVisible(bool isOn);
+    void PressCategoryButton(CATEGORY ctgry);
+    CategoryLook LookOf(CATEGORY category) const;
+    /// None while the item has no row.
+    Ref<CoinShopCatalog> FindPrintedCatalog(ITEM itemType) const;
+
+    void OnExit_GameState_CoinCenter() { InitCatalogs(); }
+    void OnExitUniverse();
+
+private:
+    static bool IsAtWork();
+    void SetUpUI_ForCategory(CATEGORY category);
+
+    // The list (shop/CoinShopList.cpp)
+    void UpdateList();
+    void GenerateCatalogsList(CATEGORY category);
+    void PrintCatalog(const ShopEntry& entry);
+    void ChangeDisplayingCatalogCategory(CATEGORY category);
+    void SortGeneratedCatalogs();
+    void SortGenCtlgs_SkillOrderUniv();
+    void CleanUI_Spacers();
+    void InitCatalogs();
+    Object& ListContent() const { return shopListScrollRect->Content().Owner(); }
+
+    // The badges (shop/CoinShopBadges.cpp)
+    void UpdateNotifier();
+    bool IsReadyToStartNotiferTimer();
+    Routine NotifierTimer();
+    void FindNews();
+    void DrawNotifier();
+
+    Ref<CanvasGroup> canvasGroupSelf;
+    Ref<Label> titleDisplayerLabel;
+    Ref<ScrollList> shopListScrollRect;
+    Ref<PoolUI> pool;
+    Ref<Object> soulInfoUIPrefab;
+    /// On the main menu.
+    Ref<Image> coinCenterButton, coinCenterIcon;
+    Ref<Object> shopRenewalNofier_3DUI;
+
+    /// The rows of every tab that has been opened during this visit.
+    std::vector<Ref<CoinShopCatalog>> generatedCatalogs;
+    std::vector<Ref<Object>> gnrtdSpacers;
+    std::array<bool, shopCategoryCount> hasPrintedCatalogs{};
+    bool shouldGenerateCatalogs = false;
+    Tween fade;
+
+    bool shouldDrawNotifier = false;
+    int prevSoulNumForNotifier = 0;
+    int prevBattleNum = -1;
+    int prevUnivNum = -1;
+    bool wasInMainMenu = false;
 };
 
 } // namespace outgrow

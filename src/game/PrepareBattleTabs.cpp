@@ -18,7 +18,7 @@ constexpr Color whiteAlpha50 = Color::white.WithAlpha(0.5f);
 
 bool HasNews(CATEGORY category)
 {
-    return !CoinShopMenu::Instance->saveData.isNotifiersConfirmed.at(static_cast<size_t>(category));
+    return CoinShopMenu::saveData.HasNews(category);
 }
 
 /// The category whose news is the most urgent.
@@ -144,11 +144,7 @@ void PrepareBattle::CoinCenter()
 {
     GameController::EnableCoinShopPanel(FADE::inTarget);
     CoinShopMenu& shop = *CoinShopMenu::Instance;
-    switch (IsPreparingBattle() ? shopCategory : shop.currentDisplayingCategory) {
-    case CATEGORY::Cnvrsn: shop.PressConversionButton(); break;
-    case CATEGORY::Achv: shop.PressAchievement(); break;
-    case CATEGORY::Soul: shop.PressSoulChamber(); break;
-    }
+    shop.PressCategoryButton(IsPreparingBattle() ? shopCategory : shop.currentDisplayingCategory);
 }
 
 void PrepareBattle::ShowBattleItemPurchaseButtons()
@@ -161,7 +157,6 @@ void PrepareBattle::ShowBattleItemPurchaseButtons()
         CoinShopCatalog& row = *blankBuyItemButtons[used++];
         row.Owner().SetActive(true);
         entry.CopyParamsTo(row, shop.GetPreSaleWord(entry.condition));
-        row.shouldRestart = row.isForPrepareBattle = true;
     }
     for (const Ref<CoinShopCatalog>& row : std::span(blankBuyItemButtons).subspan(used))
         row->Owner().SetActive(false);

@@ -17,6 +17,7 @@ class DailyPlay : public Behaviour {
     /// Also asked before this has woken.
     static RunType CurrentRunType() { return RunType::NoneSelected; }
     static bool IsCompetition() { return CurrentRunType() != RunType::NoneSelected; }
+    static bool IsUnlocked(RunType /*runType*/) { return false; }
     bool HasTriedLeaderboardEntryForCurrentRun() const { return false; }
     void ApplyCurrentLanguage() {}
     void RecordCurrentRunCleared() {}

@@ -14,7 +14,7 @@ std::string PriceText(const CoinShopCatalog& row)
 {
     if (row.DisplayingPrice() <= 0)
         return LanguageManager::Get(WORD_KEY::_FREE);
-    const bool costsSouls = row.myCategory == CoinShopMenu::CATEGORY::Soul;
+    const bool costsSouls = row.MyCategory() == CoinShopMenu::CATEGORY::Soul;
     return (costsSouls ? UtilityTool::soulCoinString : UtilityTool::rareCoinString) + " x" +
            std::to_string(row.DisplayingPrice());
 }
@@ -25,7 +25,7 @@ void DialogueManager::InitializeConfirmCnCnv(Ref<CoinShopCatalog> opnr)
 {
     currentOpener = opnr;
     const CoinShopCatalog& row = *opnr;
-    const ShopItem item = row.myItemType;
+    const ShopItem item = row.MyItemType();
 
     Arrange(confirmationLayout);
     backBoard->SetActive(true);
@@ -39,7 +39,7 @@ void DialogueManager::InitializeConfirmCnCnv(Ref<CoinShopCatalog> opnr)
 
     using SALE_STATE = CoinShopCatalog::SALE_STATE;
     const SALE_STATE state = row.GetMySaleState();
-    itemLvInfo_Obj->SetActive(state == SALE_STATE::Upgradeable || UpgradeItem::Instance->ItemLevel(item) > 0);
+    itemLvInfo_Obj->SetActive(state == SALE_STATE::Upgradeable || UpgradeItem::ItemLevel(item) > 0);
     if (state == SALE_STATE::Upgradeable) {
         UpdateUpgradeableInfo(true);
     } else if (state == SALE_STATE::Purchased) {
@@ -51,20 +51,19 @@ void DialogueManager::InitializeConfirmCnCnv(Ref<CoinShopCatalog> opnr)
 
 void DialogueManager::UpdateUpgradeableInfo(bool isYesButton)
 {
-    const UpgradeItem& upgrades = *UpgradeItem::Instance;
-    const ShopItem item = currentOpener->myItemType;
-    const std::string price = "\n" + UtilityTool::rareCoinString + " x" + std::to_string(upgrades.ItemLevelPrice(item));
-    itemLvInfoLabel->SetText(upgrades.ItemLvInfoString(item));
-    yesButtonLabel->SetText(isYesButton ? upgrades.ItemNextLevelEffectString(item, price) : "");
+    const ShopItem item = currentOpener->MyItemType();
+    const std::string price = "\n" + UtilityTool::rareCoinString + " x" + std::to_string(UpgradeItem::ItemLevelPrice(item));
+    itemLvInfoLabel->SetText(UpgradeItem::ItemLvInfoString(item));
+    yesButtonLabel->SetText(isYesButton ? UpgradeItem::ItemNextLevelEffectString(item, price) : "");
 }
 
 void DialogueManager::Yes_ConfirmCnCnv()
 {
     status = STATUS::None;
     if (currentOpener->IsUpgradeable())
-        UpgradeItem::Instance->PurchaseItemLevel(currentOpener->myItemType);
+        UpgradeItem::PurchaseItemLevel(currentOpener->MyItemType());
     else
-        CoinShopMenu::Instance->Purchase(currentOpener->myItemType);
+        CoinShopMenu::Instance->Purchase(currentOpener->MyItemType());
     End();
 }
 

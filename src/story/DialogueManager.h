@@ -34,6 +34,7 @@ class DialogueManager : public Behaviour {
                       ConfirmLeaveUniverse);
 
     static constexpr int defaultAdPrice = 5;
+    static constexpr int BonusFreeRareCoinNum = 20;
 
     static inline Ref<DialogueManager> Instance;
     static inline bool isOpen = false;

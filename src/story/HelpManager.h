@@ -9,6 +9,7 @@ class HelpManager {
 public:
     // TODO(story): a stand-in, with only what the game flow calls.
     static inline bool isHelpMode = false;
+    static inline bool isAllHelpFinished = false;
 };
 
 } // namespace outgrow

@@ -70,7 +70,7 @@ Routine BossDestruct::GoalReward()
 
     GameController::ResetTimeScale();
     if (DailyPlay::CurrentRunType() != DailyPlay::RunType::CommonFighter)
-        UpgradeItem::Instance->PRNG_SetItemLevelUpgradePermissions();
+        UpgradeItem::PRNG_SetItemLevelUpgradePermissions();
     GameController::BreakBattle(false);
     GameController::isFirstTimeAfterGoalReward = true;
     PlayerController::Instance->SetFireArmsActive(true);
