@@ -9,8 +9,8 @@ class ShowMemento;
 /// One row of the coin centre, or of the preparation screen's boosters. Once filled, it follows its entry's state by
 /// itself. The whole row is its buy button. The row of a bought skill grows into that skill's level-up panel.
 class CoinShopCatalog : public Behaviour {
-    COMPONENT(CoinShopCatalog, Behaviour, isForPrepareBattle, buyButton, itemSlot, itemFrame, buyButtonSlot, headerLabel,
-              bodyLabel, footerLabel, buttonIcons, skillPanelPrefab)
+    COMPONENT(CoinShopCatalog, Behaviour, isForPrepareBattle, buyButton, itemSlot, itemFrame, buyButtonSlot,
+              headerLabel, bodyLabel, footerLabel, buttonIcons, skillPanelPrefab)
 
     enum class SALE_STATE { PreSale, OnSale, Purchased, Upgradeable };
 

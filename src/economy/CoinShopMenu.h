@@ -11,7 +11,12 @@ class PoolUI;
 
 /// The coin centre. Its bases hold the goods, the rules and the record, all class-level; this class adds the screen:
 /// three tabs over one list of rows, and the badges that call the player to them.
-class CoinShopMenu : public Behaviour, public ShopCatalogue, public ShopLedger, public SaleRules, public SoulChamber, public Boosters {
+class CoinShopMenu : public Behaviour,
+                     public ShopCatalogue,
+                     public ShopLedger,
+                     public SaleRules,
+                     public SoulChamber,
+                     public Boosters {
     COMPONENT(CoinShopMenu, Behaviour, canvasGroupSelf, titleDisplayerLabel, categoryUis, currentDisplayingCategory,
               sprite_Frame, sprite_FilledFrame, shopListScrollRect, pool, soulInfoUIPrefab, coinCenterButton,
               coinCenterIcon, shopRenewalNofier_3DUI)

@@ -255,7 +255,8 @@ void IdleEnemy::UpdateIdleFundButton() const
                            !DailyPlay::IsCompetition();
     idleFundButton->Owner().SetActive(isWorthIt);
     if (isWorthIt)
-        idleFundButtonLabel->SetText(UtilityTool::fundString + FormatNumber::NumberNamedText(fund, *idleFundButtonLabel));
+        idleFundButtonLabel->SetText(UtilityTool::fundString +
+                                     FormatNumber::NumberNamedText(fund, *idleFundButtonLabel));
 }
 
 void IdleEnemy::PressIdleFund()

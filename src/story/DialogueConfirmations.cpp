@@ -52,7 +52,8 @@ void DialogueManager::InitializeConfirmCnCnv(Ref<CoinShopCatalog> opnr)
 void DialogueManager::UpdateUpgradeableInfo(bool isYesButton)
 {
     const ShopItem item = currentOpener->MyItemType();
-    const std::string price = "\n" + UtilityTool::rareCoinString + " x" + std::to_string(UpgradeItem::ItemLevelPrice(item));
+    const std::string price =
+        "\n" + UtilityTool::rareCoinString + " x" + std::to_string(UpgradeItem::ItemLevelPrice(item));
     itemLvInfoLabel->SetText(UpgradeItem::ItemLvInfoString(item));
     yesButtonLabel->SetText(isYesButton ? UpgradeItem::ItemNextLevelEffectString(item, price) : "");
 }

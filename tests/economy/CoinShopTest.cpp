@@ -16,11 +16,26 @@ using Shop = CoinShopMenu;
 constexpr ShopItem handgun = FriendWeapon_Msec0_HandGun;
 constexpr ShopItem rifle = FriendWeapon_Msec0_Rifle;
 
-int Coins() { return RareCoin::Num(RareCoin::STAT::Current); }
-void SetCoins(int coins) { RareCoin::Add(coins - Coins()); }
-void Own(ShopItem item) { Shop::saveData.SetActive(Shop::SAVET::Purchased, item, true); }
-bool IsOnSale(ShopItem item) { return Shop::IsCondition_OnSale(Shop::FindEntry(item)->condition); }
-bool IsListed(ShopItem item) { return Shop::IsPrintable(*Shop::FindEntry(item)); }
+int Coins()
+{
+    return RareCoin::Num(RareCoin::STAT::Current);
+}
+void SetCoins(int coins)
+{
+    RareCoin::Add(coins - Coins());
+}
+void Own(ShopItem item)
+{
+    Shop::saveData.SetActive(Shop::SAVET::Purchased, item, true);
+}
+bool IsOnSale(ShopItem item)
+{
+    return Shop::IsCondition_OnSale(Shop::FindEntry(item)->condition);
+}
+bool IsListed(ShopItem item)
+{
+    return Shop::IsPrintable(*Shop::FindEntry(item));
+}
 
 class CoinShop : public GameTest {
 protected:

@@ -34,10 +34,22 @@ const int& stasisBubbles = progress.busterWeaponStocks[2];
 
 // The tests that rules are made of
 
-bool Always() { return true; }
-bool Never() { return false; }
-bool IsUncleared() { return !GameController::IsUniverseCleared(); }
-bool IsDailyRun() { return UtilityTool::IsCompetionDailyRunSeed(GameController::universeNumber_Univ); }
+bool Always()
+{
+    return true;
+}
+bool Never()
+{
+    return false;
+}
+bool IsUncleared()
+{
+    return !GameController::IsUniverseCleared();
+}
+bool IsDailyRun()
+{
+    return UtilityTool::IsCompetionDailyRunSeed(GameController::universeNumber_Univ);
+}
 
 Test Is(const bool& flag)
 {
@@ -131,7 +143,8 @@ struct Rule {
 
 Rule AfterBoss(int zone, const Test& isComingSoon, const Test& alsoNeeds = Always)
 {
-    return {[=] { return IsBossDestroyed_MsecIndex(zone) && alsoNeeds(); }, isComingSoon, [=] { return BossHint(zone); }};
+    return {[=] { return IsBossDestroyed_MsecIndex(zone) && alsoNeeds(); }, isComingSoon,
+            [=] { return BossHint(zone); }};
 }
 
 /// A weapon for an ally that has been bought.
@@ -157,7 +170,8 @@ std::map<CND, Rule> GoodsRules()
         {CND::None, {Always}},
         {CND::FriendWeapon_Msec0_HandGun, {Always}},
         {CND::Clear_Msec0, AfterBoss(0, Always)},
-        {CND::FriendWeapon_Msec1_Helicopter, AfterBoss(1, AtLeast(mementos, 1), All(AtLeast(mementos, 1), AtLeast(stats.portalsEntered, 1)))},
+        {CND::FriendWeapon_Msec1_Helicopter,
+         AfterBoss(1, AtLeast(mementos, 1), All(AtLeast(mementos, 1), AtLeast(stats.portalsEntered, 1)))},
         {CND::FriendWeapon_Msec2_JetFighter, AfterBoss(2, AtLeast(mementos, 3), AtLeast(mementos, 2))},
         {CND::FriendWeapon_Msec3_JetBomber, AfterBoss(3, AtLeast(mementos, 6), AtLeast(mementos, 4))},
         {CND::FriendWeapon_Msec4_Airship, AfterBoss(4, AtLeast(mementos, 9), AtLeast(mementos, 6))},
@@ -174,9 +188,12 @@ std::map<CND, Rule> GoodsRules()
         {CND::OnceInShpRnwl_xScoreNextBattleDefault, {IsUncleared}},
         {CND::OnceInShpRnwl_xDamageNextBattleDefault, {IsUncleared}},
         {CND::OnceInShpRnwl_xTimerSlowerNextBattleDefault, {IsUncleared}},
-        {CND::OnceInShpRnwl_xScoreNextBattle, ExtraBooster(Achieve114_Perk_14xScore_1, OnceInShpRnwl_xScoreNextBattleDefault)},
-        {CND::OnceInShpRnwl_xDamageNextBattle, ExtraBooster(Achieve101_Perk_01ShotLv_1, OnceInShpRnwl_xDamageNextBattleDefault)},
-        {CND::OnceInShpRnwl_xTimerSlowerNextBattle, ExtraBooster(Achieve112_Perk_12BattleTime_1, OnceInShpRnwl_xTimerSlowerNextBattleDefault)},
+        {CND::OnceInShpRnwl_xScoreNextBattle,
+         ExtraBooster(Achieve114_Perk_14xScore_1, OnceInShpRnwl_xScoreNextBattleDefault)},
+        {CND::OnceInShpRnwl_xDamageNextBattle,
+         ExtraBooster(Achieve101_Perk_01ShotLv_1, OnceInShpRnwl_xDamageNextBattleDefault)},
+        {CND::OnceInShpRnwl_xTimerSlowerNextBattle,
+         ExtraBooster(Achieve112_Perk_12BattleTime_1, OnceInShpRnwl_xTimerSlowerNextBattleDefault)},
 
         {CND::OnceInUniv_Skill_G_Growth, Skill(CND::OnceInUniv_Skill_G_Growth)},
         {CND::OnceInUniv_Skill_HellFire, Skill(CND::OnceInUniv_Skill_HellFire)},
@@ -188,7 +205,8 @@ std::map<CND, Rule> GoodsRules()
         {CND::OnceInShpRnwl_RareCoin_Ad, {Always}},
         {CND::OnceInShpRnwl_RechargeSkill, {All(IsUncleared, SoulChamber::IsAnySkillOpened), Always}},
         {CND::RechargeFighter, {HasLaunchesToRefill, Always}},
-        {CND::WeaponForGap1At3_Harpoon, {All(IsBusterWeaponPreSale, GameController::IsUniverseCleared), IsBusterWeaponPreSale, HarpoonHint}},
+        {CND::WeaponForGap1At3_Harpoon,
+         {All(IsBusterWeaponPreSale, GameController::IsUniverseCleared), IsBusterWeaponPreSale, HarpoonHint}},
     };
 }
 
@@ -210,9 +228,11 @@ std::vector<Ladder> AchievementLadders()
         {Always, {{Achieve185_purchaseQFighterBeta, [] { return PlayerController::data.IsBetaPurchased(); }}}},
         {Never, {{Achieve001_FirstFlightClear, Is(progress.firstFlightClear_InRarityIndex[0])}}},
         {Never, {{Achieve003_DestroyReaper, Is(progress.isAcvd003DestroyReaper)}}},
-        {Is(progress.isAcvd002EncounteredCoinboxBoss), {{Achieve002_DestroyCoinboxBoss, Is(progress.isAcvd002DestroyedCoinboxBoss)}}},
+        {Is(progress.isAcvd002EncounteredCoinboxBoss),
+         {{Achieve002_DestroyCoinboxBoss, Is(progress.isAcvd002DestroyedCoinboxBoss)}}},
         {AtLeast(mementos, 1), {{Achieve186_ReadAllHelp, Is(HelpManager::isAllHelpFinished)}}},
-        {Found(0, 1), {{Achieve000_Share, AtLeast(stats.shareCount, 1)}, {Achieve0000_Share_77, AtLeast(stats.shareCount, 77)}}},
+        {Found(0, 1),
+         {{Achieve000_Share, AtLeast(stats.shareCount, 1)}, {Achieve0000_Share_77, AtLeast(stats.shareCount, 77)}}},
         {Always,
          {{Achieve006_Memento_Rarity0_1, Found(0, 1)},
           {Achieve007_Memento_Rarity0_3, Found(0, 3)},
@@ -242,9 +262,13 @@ std::vector<Ladder> AchievementLadders()
           {Achieve020_Boss_10000, AtLeast(bosses, 10'000)},
           {Achieve184_Boss_100000, AtLeast(bosses, 100'000)}}},
         {Found(1, 1), {{Achieve021_Buster_1_1, AtLeast(harpoons, 1)}, {Achieve022_Buster_1_10, AtLeast(harpoons, 10)}}},
-        {Found(2, 1), {{Achieve023_Buster_2_1, AtLeast(stasisBubbles, 1)}, {Achieve024_Buster_2_10, AtLeast(stasisBubbles, 10)}}},
-        {AtLeast(mementos, 8), {{Achieve025_OpendGiftBox_1, AtLeast(stats.openedGiftBoxes, 1)}, {Achieve026_OpenGiftBox_8, AtLeast(stats.openedGiftBoxes, 8)}}},
-        {All(Has(Achieve026_OpenGiftBox_8), AtLeast(mementos, 50)), {{Achieve027_OpenedGiftBox_888, AtLeast(stats.openedGiftBoxes, 888)}}},
+        {Found(2, 1),
+         {{Achieve023_Buster_2_1, AtLeast(stasisBubbles, 1)}, {Achieve024_Buster_2_10, AtLeast(stasisBubbles, 10)}}},
+        {AtLeast(mementos, 8),
+         {{Achieve025_OpendGiftBox_1, AtLeast(stats.openedGiftBoxes, 1)},
+          {Achieve026_OpenGiftBox_8, AtLeast(stats.openedGiftBoxes, 8)}}},
+        {All(Has(Achieve026_OpenGiftBox_8), AtLeast(mementos, 50)),
+         {{Achieve027_OpenedGiftBox_888, AtLeast(stats.openedGiftBoxes, 888)}}},
     };
 }
 

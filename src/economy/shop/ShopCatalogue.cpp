@@ -13,14 +13,16 @@ using enum WORD_KEY;
 
 constexpr auto rareCoinIcon = "Shop/RareCoin";
 
-ShopEntry Ally(ShopItem item, SaleCondition condition, int price, int zone, std::string_view icon, WORD_KEY name, std::vector<ITM_SPC> specs)
+ShopEntry Ally(ShopItem item, SaleCondition condition, int price, int zone, std::string_view icon, WORD_KEY name,
+               std::vector<ITM_SPC> specs)
 {
     return {Cnvrsn, item, condition, Permanent, price, icon, name, __none, cc_fellowWeapon, std::move(specs), zone};
 }
 
 ShopEntry Booster(ShopItem item, SaleCondition condition, std::string_view icon, WORD_KEY name)
 {
-    return {Cnvrsn, item, condition, Consumable_Battle, 0, icon, name, cc_nextBattle, cc_consumable, {ITM_SPC::ParamUp_OneShotBattle}};
+    return {Cnvrsn, item, condition,     Consumable_Battle, 0,
+            icon,   name, cc_nextBattle, cc_consumable,     {ITM_SPC::ParamUp_OneShotBattle}};
 }
 
 ShopEntry SoulSkill(ShopItem item, SaleCondition condition, WORD_KEY name)
@@ -28,7 +30,8 @@ ShopEntry SoulSkill(ShopItem item, SaleCondition condition, WORD_KEY name)
     return {Soul, item, condition, Skill_Univ, 0, {}, name, cc_whileInThisUniverse, cc_readyToUse, {ITM_SPC::Skill}};
 }
 
-ShopEntry Refill(ShopItem item, SaleCondition condition, std::string_view icon, WORD_KEY what, std::string_view amount, ITM_SPC spec)
+ShopEntry Refill(ShopItem item, SaleCondition condition, std::string_view icon, WORD_KEY what, std::string_view amount,
+                 ITM_SPC spec)
 {
     ShopEntry entry{Cnvrsn, item, condition, Consumable_ShopRenewal, 0, icon, itm_recharge, what, __none, {spec}};
     entry.supplement = amount;
@@ -71,31 +74,62 @@ constexpr std::pair<ShopItem, PropsTag> props[] = {
 } // namespace
 
 const std::vector<ShopEntry> ShopCatalogue::catalogsBluePrints{
-    Ally(FriendWeapon_Msec0_AntiM_Rifle, CND_TYPE::Clear_Msec0, 16, 0, "Shop/HeavyRifle", itm_antiMRifile, {ITM_SPC::AutoFire, ITM_SPC::Penetrating}),
-    Ally(FriendWeapon_Msec0_HandGun, CND_TYPE::FriendWeapon_Msec0_HandGun, 0, 0, "Shop/Handgun", itm_handgun, {ITM_SPC::AutoFire}),
-    Ally(FriendWeapon_Msec0_Rifle, CND_TYPE::None, 12, 0, "Shop/Rifle", itm_rifle, {ITM_SPC::AutoFire, ITM_SPC::BurstFire, ITM_SPC::Penetrating}),
-    Ally(FriendWeapon_Msec1_Helicopter, CND_TYPE::FriendWeapon_Msec1_Helicopter, 24, 1, "Shop/Helicopter", itm_helicopter, {ITM_SPC::TransportVehicle}),
-    Ally(FriendWeapon_Msec1_Minigun, CND_TYPE::FriendWeapon_Msec1_Minigun, 20, 1, "Shop/Minigun", itm_minigun, {ITM_SPC::AutoFire, ITM_SPC::RapidFire, ITM_SPC::Penetrating}),
-    Ally(FriendWeapon_Msec2_JetFighter, CND_TYPE::FriendWeapon_Msec2_JetFighter, 28, 2, "Shop/JetFighter", itm_jetFighter, {ITM_SPC::Chaser, ITM_SPC::AutoFire, ITM_SPC::RapidFire, ITM_SPC::Penetrating}),
-    Ally(FriendWeapon_Msec2_AA_Missile, CND_TYPE::FriendWeapon_Msec2_AA_Missile, 20, 2, "Shop/Missiles", itm_aaMissile, {ITM_SPC::AutoFire, ITM_SPC::Homing}),
-    Ally(FriendWeapon_Msec3_JetBomber, CND_TYPE::FriendWeapon_Msec3_JetBomber, 32, 3, "Shop/JetBomber", itm_jetBomber, {ITM_SPC::AutoFire, ITM_SPC::Homing}),
-    Ally(FriendWeapon_Msec4_Airship, CND_TYPE::FriendWeapon_Msec4_Airship, 36, 4, "Shop/Airship", itm_haAirship, {ITM_SPC::AutoFire, ITM_SPC::Homing, ITM_SPC::Penetrating}),
-    Ally(FriendWeapon_RailGun, CND_TYPE::FriendWeapon_RailGun, 20, 4, "Shop/Railgun", itm_railGun, {ITM_SPC::AutoFire, ITM_SPC::Penetrating}),
-    Ally(F_W_Msec5_GiantRocket, CND_TYPE::F_W_Msec5_GiantRocket, 40, 5, "Shop/GiantRocket", itm_giantRocket, {ITM_SPC::Explosive, ITM_SPC::TransportVehicle}),
-    Ally(FW_ZoneId6_EarthShield, CND_TYPE::FW_ZoneId6_EarthShield, 44, 5, "Shop/EarthShield", itm_earthShield, {ITM_SPC::Bunker}),
-    Ally(FW_ZoneId7_SpaceBattleShip, CND_TYPE::FW_ZoneId7_SpaceBattleShip, 48, 6, "Shop/Battleship", itm_sBattleShip, {ITM_SPC::Bunker, ITM_SPC::AutoFire}),
-    Ally(FW_ZoneId8_SpaceDreadnought, CND_TYPE::FW_ZoneId8_SpaceDreadnought, 52, 7, "Shop/Dreadnought", itm_sDreadnought, {ITM_SPC::Bunker, ITM_SPC::AutoFire}),
-    Ally(FW_ZoneId10_HeroRobot, CND_TYPE::FW_ZoneId10_HeroRobot, 56, 10, "Shop/HeroRobot", itm_CaptainAstra, {ITM_SPC::Chaser, ITM_SPC::AutoFire}),
-    Ally(FW_ZoneId10_HeroRobot_vortexGun, CND_TYPE::FW_ZoneId10_HeroRobot_vortexGun, 40, 10, "Shop/VortexGun", itm_vortexGun, {ITM_SPC::Explosive}),
+    Ally(FriendWeapon_Msec0_AntiM_Rifle, CND_TYPE::Clear_Msec0, 16, 0, "Shop/HeavyRifle", itm_antiMRifile,
+         {ITM_SPC::AutoFire, ITM_SPC::Penetrating}),
+    Ally(FriendWeapon_Msec0_HandGun, CND_TYPE::FriendWeapon_Msec0_HandGun, 0, 0, "Shop/Handgun", itm_handgun,
+         {ITM_SPC::AutoFire}),
+    Ally(FriendWeapon_Msec0_Rifle, CND_TYPE::None, 12, 0, "Shop/Rifle", itm_rifle,
+         {ITM_SPC::AutoFire, ITM_SPC::BurstFire, ITM_SPC::Penetrating}),
+    Ally(FriendWeapon_Msec1_Helicopter, CND_TYPE::FriendWeapon_Msec1_Helicopter, 24, 1, "Shop/Helicopter",
+         itm_helicopter, {ITM_SPC::TransportVehicle}),
+    Ally(FriendWeapon_Msec1_Minigun, CND_TYPE::FriendWeapon_Msec1_Minigun, 20, 1, "Shop/Minigun", itm_minigun,
+         {ITM_SPC::AutoFire, ITM_SPC::RapidFire, ITM_SPC::Penetrating}),
+    Ally(FriendWeapon_Msec2_JetFighter, CND_TYPE::FriendWeapon_Msec2_JetFighter, 28, 2, "Shop/JetFighter",
+         itm_jetFighter, {ITM_SPC::Chaser, ITM_SPC::AutoFire, ITM_SPC::RapidFire, ITM_SPC::Penetrating}),
+    Ally(FriendWeapon_Msec2_AA_Missile, CND_TYPE::FriendWeapon_Msec2_AA_Missile, 20, 2, "Shop/Missiles", itm_aaMissile,
+         {ITM_SPC::AutoFire, ITM_SPC::Homing}),
+    Ally(FriendWeapon_Msec3_JetBomber, CND_TYPE::FriendWeapon_Msec3_JetBomber, 32, 3, "Shop/JetBomber", itm_jetBomber,
+         {ITM_SPC::AutoFire, ITM_SPC::Homing}),
+    Ally(FriendWeapon_Msec4_Airship, CND_TYPE::FriendWeapon_Msec4_Airship, 36, 4, "Shop/Airship", itm_haAirship,
+         {ITM_SPC::AutoFire, ITM_SPC::Homing, ITM_SPC::Penetrating}),
+    Ally(FriendWeapon_RailGun, CND_TYPE::FriendWeapon_RailGun, 20, 4, "Shop/Railgun", itm_railGun,
+         {ITM_SPC::AutoFire, ITM_SPC::Penetrating}),
+    Ally(F_W_Msec5_GiantRocket, CND_TYPE::F_W_Msec5_GiantRocket, 40, 5, "Shop/GiantRocket", itm_giantRocket,
+         {ITM_SPC::Explosive, ITM_SPC::TransportVehicle}),
+    Ally(FW_ZoneId6_EarthShield, CND_TYPE::FW_ZoneId6_EarthShield, 44, 5, "Shop/EarthShield", itm_earthShield,
+         {ITM_SPC::Bunker}),
+    Ally(FW_ZoneId7_SpaceBattleShip, CND_TYPE::FW_ZoneId7_SpaceBattleShip, 48, 6, "Shop/Battleship", itm_sBattleShip,
+         {ITM_SPC::Bunker, ITM_SPC::AutoFire}),
+    Ally(FW_ZoneId8_SpaceDreadnought, CND_TYPE::FW_ZoneId8_SpaceDreadnought, 52, 7, "Shop/Dreadnought",
+         itm_sDreadnought, {ITM_SPC::Bunker, ITM_SPC::AutoFire}),
+    Ally(FW_ZoneId10_HeroRobot, CND_TYPE::FW_ZoneId10_HeroRobot, 56, 10, "Shop/HeroRobot", itm_CaptainAstra,
+         {ITM_SPC::Chaser, ITM_SPC::AutoFire}),
+    Ally(FW_ZoneId10_HeroRobot_vortexGun, CND_TYPE::FW_ZoneId10_HeroRobot_vortexGun, 40, 10, "Shop/VortexGun",
+         itm_vortexGun, {ITM_SPC::Explosive}),
 
-    Booster(OnceInShpRnwl_xTimerSlowerNextBattle, CND_TYPE::OnceInShpRnwl_xTimerSlowerNextBattle, "Shop/ExtraTime", main_Time),
-    Booster(OnceInShpRnwl_xTimerSlowerNextBattleDefault, CND_TYPE::OnceInShpRnwl_xTimerSlowerNextBattleDefault, "Hourglass", main_Time),
-    Booster(OnceInShpRnwl_xScoreNextBattle, CND_TYPE::OnceInShpRnwl_xScoreNextBattle, "Shop/ExtraFund", inv_DescBattleFund),
-    Booster(OnceInShpRnwl_xScoreNextBattleDefault, CND_TYPE::OnceInShpRnwl_xScoreNextBattleDefault, "Shop/Fund", inv_DescBattleFund),
-    Booster(OnceInShpRnwl_xDamageNextBattle, CND_TYPE::OnceInShpRnwl_xDamageNextBattle, "Shop/ExtraDamage", inv_DescShotDamage),
-    Booster(OnceInShpRnwl_xDamageNextBattleDefault, CND_TYPE::OnceInShpRnwl_xDamageNextBattleDefault, "Bolt", inv_DescShotDamage),
+    Booster(OnceInShpRnwl_xTimerSlowerNextBattle, CND_TYPE::OnceInShpRnwl_xTimerSlowerNextBattle, "Shop/ExtraTime",
+            main_Time),
+    Booster(OnceInShpRnwl_xTimerSlowerNextBattleDefault, CND_TYPE::OnceInShpRnwl_xTimerSlowerNextBattleDefault,
+            "Hourglass", main_Time),
+    Booster(OnceInShpRnwl_xScoreNextBattle, CND_TYPE::OnceInShpRnwl_xScoreNextBattle, "Shop/ExtraFund",
+            inv_DescBattleFund),
+    Booster(OnceInShpRnwl_xScoreNextBattleDefault, CND_TYPE::OnceInShpRnwl_xScoreNextBattleDefault, "Shop/Fund",
+            inv_DescBattleFund),
+    Booster(OnceInShpRnwl_xDamageNextBattle, CND_TYPE::OnceInShpRnwl_xDamageNextBattle, "Shop/ExtraDamage",
+            inv_DescShotDamage),
+    Booster(OnceInShpRnwl_xDamageNextBattleDefault, CND_TYPE::OnceInShpRnwl_xDamageNextBattleDefault, "Bolt",
+            inv_DescShotDamage),
 
-    {Cnvrsn, OnceInUniv_Prophecy_Memento, CND_TYPE::OnceInUniv_Prophecy_Memento, Consumable_Univ, 0, "Shop/Prophecy", itm_prophecy, cc_whileInThisUniverse, cc_consumable, {ITM_SPC::Prophecy}},
+    {Cnvrsn,
+     OnceInUniv_Prophecy_Memento,
+     CND_TYPE::OnceInUniv_Prophecy_Memento,
+     Consumable_Univ,
+     0,
+     "Shop/Prophecy",
+     itm_prophecy,
+     cc_whileInThisUniverse,
+     cc_consumable,
+     {ITM_SPC::Prophecy}},
 
     SoulSkill(OnceInUniv_Skill_Critical, CND_TYPE::OnceInUniv_Skill_Critical, skillName_Critical),
     SoulSkill(OnceInUniv_Skill_SdwClone, CND_TYPE::OnceInUniv_Skill_SdwClone, skillName_Clone),
@@ -103,10 +137,29 @@ const std::vector<ShopEntry> ShopCatalogue::catalogsBluePrints{
     SoulSkill(OnceInUniv_Skill_G_Growth, CND_TYPE::OnceInUniv_Skill_G_Growth, skillName_GiantGrowth),
     SoulSkill(OnceInUniv_Skill_HellFire, CND_TYPE::OnceInUniv_Skill_HellFire, skillName_Hellfire),
 
-    Refill(OnceInShpRnwl_RechargeSkill, CND_TYPE::OnceInShpRnwl_RechargeSkill, "Shop/Recharge", cc_unlockedSkills, "ALL +1", ITM_SPC::Recharge),
+    Refill(OnceInShpRnwl_RechargeSkill, CND_TYPE::OnceInShpRnwl_RechargeSkill, "Shop/Recharge", cc_unlockedSkills,
+           "ALL +1", ITM_SPC::Recharge),
     Refill(ITEM::RechargeFighter, CND_TYPE::RechargeFighter, "Ship", _startButton, "MAX", ITM_SPC::RechargeFighter),
-    {Cnvrsn, OnceInShpRnwl_RareCoin_Ad, CND_TYPE::OnceInShpRnwl_RareCoin_Ad, Consumable_ShopRenewal, 0, "Shop/CoinPile", _rarecoin, cc_increaseRarecoin, cc_watchAd, {ITM_SPC::Rarecoin}},
-    {Cnvrsn, WeaponForGap1At3_Harpoon, CND_TYPE::WeaponForGap1At3_Harpoon, Consumable_Univ, 16, "Shop/Harpoon", wn_harpoonM, cc_permanent, wn_BusterWeapon, {ITM_SPC::Harpoon}},
+    {Cnvrsn,
+     OnceInShpRnwl_RareCoin_Ad,
+     CND_TYPE::OnceInShpRnwl_RareCoin_Ad,
+     Consumable_ShopRenewal,
+     0,
+     "Shop/CoinPile",
+     _rarecoin,
+     cc_increaseRarecoin,
+     cc_watchAd,
+     {ITM_SPC::Rarecoin}},
+    {Cnvrsn,
+     WeaponForGap1At3_Harpoon,
+     CND_TYPE::WeaponForGap1At3_Harpoon,
+     Consumable_Univ,
+     16,
+     "Shop/Harpoon",
+     wn_harpoonM,
+     cc_permanent,
+     wn_BusterWeapon,
+     {ITM_SPC::Harpoon}},
 
     Achievement(Achieve000_Share, 10, itm_sharememento, " x1 "),
     Achievement(Achieve0000_Share_77, 33, itm_sharememento, " x77 "),
@@ -170,7 +223,8 @@ const std::vector<ShopEntry> ShopCatalogue::catalogsBluePrints{
     Achievement(Achieve187_ReturnedHome, 10, acv_returnedHome),
     Achievement(Achieve025_OpendGiftBox_1, 10, acv_openGiftbox, " x1 "),
     Achievement(Achieve119_PerkCollector, 25, acv_getPerk, "ALL"),
-    {Achv, Achieve185_purchaseQFighterBeta, ConditionOf(Achieve185_purchaseQFighterBeta), Permanent, 20, rareCoinIcon, cc_getQfighterBeta, shSelect_hanger},
+    {Achv, Achieve185_purchaseQFighterBeta, ConditionOf(Achieve185_purchaseQFighterBeta), Permanent, 20, rareCoinIcon,
+     cc_getQfighterBeta, shSelect_hanger},
 };
 
 const ShopEntry ShopCatalogue::soulInfoEntry{.category = Soul, .type = SoulInfoUI, .icon = "Shop/Soul"};
