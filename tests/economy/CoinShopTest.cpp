@@ -2,7 +2,7 @@
 #include "economy/GiftTimer.h"
 #include "economy/RareCoin.h"
 #include "economy/UpgradeItem.h"
-#include "support/GameTest.h"
+#include "tests/support/GameTest.h"
 #include "text/Dics.h"
 
 #include <set>

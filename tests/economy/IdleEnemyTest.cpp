@@ -1,7 +1,7 @@
 #include "economy/IdleEnemy.h"
 
 #include "core/UtilityTool.h"
-#include "support/GameTest.h"
+#include "tests/support/GameTest.h"
 
 namespace outgrow {
 namespace {
