@@ -126,6 +126,19 @@ TEST_F(BossTest, AWeaponForgetsWhatTheLastBossMadeOfIt)
     EXPECT_EQ(cannon.GetInChildren<EnemyWeapons>()->animatedBulletNumMax, 0);
 }
 
+TEST_F(BossTest, TheCoinBoxBossCostsCoinsAndComesOnlyOnce)
+{
+    Visit(5, 10, 2);
+    GameController::coinBoxRate = 100;
+    GameController::gameProgress.uncollectedBattleCoin = 45;
+    const Ref<Enemy> boss = Summon();
+    EXPECT_EQ(boss->enemyTag, enemyCoinBox);
+    EXPECT_EQ(GameController::gameProgress.uncollectedBattleCoin, 25);
+    EXPECT_NE(ZoneBoss(), enemyCoinBox);
+    Fell(boss);
+    EXPECT_TRUE(GameController::gameProgress.isAcvd002DestroyedCoinboxBoss);
+}
+
 TEST_F(BossTest, OnlyAFirstKillPaysSoulsAndTheStreakMultipliesThem)
 {
     const auto souls = [] { return RareCoin::Num(RareCoin::CURRENCY::Soul, RareCoin::STAT::Achieved); };
