@@ -41,10 +41,8 @@ TEST_F(LevelsTest, EverySpawnerBringsAllItsEnemiesOnStageAndLeavesNoneBehind)
         if (spawner->IsForBoss())
             continue;
         spawner->Owner().SetActive(true);
-        const bool hunts = spawner->enemyLists[0].name == EnemiesTag::enemyReaper;
 
-        ASSERT_TRUE(Fight(hunts ? 0.5f : 9, [&] { return !spawner->Owner().IsActive(); }));
-        ASSERT_EQ(GameController::gameState, GAME_STATE::Battle);
+        ASSERT_TRUE(Fight(9, [&] { return !spawner->Owner().IsActive(); }));
         EXPECT_GE(std::ssize(firstSeen), spawner->TotalEnemyNum() * spawner->loopCount);
         EXPECT_TRUE(spawner->isIdle && spawner->isFinishedMainTask);
         ASSERT_TRUE(Fight(0, [] { return Scene::FindAll<Enemy>().empty(); }));

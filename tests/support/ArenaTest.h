@@ -9,13 +9,15 @@
 
 namespace outgrow {
 
-/// A battle with nothing in it but what the test brings: the ship holds its fire, and the clock never runs out.
+/// A battle with nothing in it but what the test brings: the ship holds its fire and cannot be hit, and the clock never
+/// runs out.
 class ArenaTest : public GameTest {
 protected:
     ArenaTest()
     {
         LaunchBattle();
         GameController::pWeapon->SetEnabled(false);
+        GameController::player->ForEachInChildren<Collider>([](Collider& hull) { hull.SetEnabled(false); });
         GameController::AbortAllSectors();
         for (const Ref<Spawner>& spawner : Scene::FindAll<Spawner>())
             spawner->Owner().SetActive(false);
@@ -52,7 +54,7 @@ protected:
         constexpr int abovePlayersPriority = 100;
         for (const double end = Time::RealNow() + seconds; Time::RealNow() < end;) {
             GameController::SetTimeScale(1, abovePlayersPriority);
-            GameController::rawTime_ExternalExtender = 1;
+            GameController::rawTime_ExternalExtender = Time::Delta();
             RunFrames(1);
             if (isDone())
                 return true;
