@@ -1,10 +1,10 @@
 #include "battle/waves/MapTable.h"
-#include "tests/support/ArenaTest.h"
+#include "tests/battle/SpawnerArenaTest.h"
 
 namespace outgrow {
 namespace {
 
-class LevelsTest : public ArenaTest {
+class LevelsTest : public SpawnerArenaTest {
 protected:
     /// Plays as a ship that destroys each enemy once it has been on the stage for that long. What stays off the stage
     /// is out of its reach.
@@ -61,7 +61,7 @@ TEST_F(LevelsTest, EverySectorAsksForTheNextOneInGoodTime)
         EXPECT_LT(Time::Now() - start, 20);
         EXPECT_GE(firstSeen.size(), 5U);
         Destroy(map.Root());
-        Play(1);
+        RunSeconds(1);
         ASSERT_TRUE(Fight(0, [] { return Scene::FindAll<Enemy>().empty(); }));
     }
 }

@@ -3,7 +3,7 @@
 #include "battle/waves/SpawnerModifier.h"
 #include "enemies/movement/GhostMover.h"
 #include "enemies/movement/Mover.h"
-#include "tests/support/ArenaTest.h"
+#include "tests/battle/SpawnerArenaTest.h"
 
 #include <set>
 
@@ -14,7 +14,7 @@ using enum SPAWNER_NAMES;
 using enum ZoneDifficulty;
 using testing::ElementsAre;
 
-class WavesTest : public ArenaTest {
+class WavesTest : public SpawnerArenaTest {
 protected:
     /// Starts the spawner, and gives its first loop once that has taken its places.
     std::vector<Ref<Mover>> Launch(Spawner& spawner)
@@ -93,10 +93,10 @@ TEST_F(WavesTest, AnEnemyThatNeverAppearsIsPutAway)
     spawner.Owner().Move({20, 0, 0});
     const Ref<Mover> mover = Launch(spawner).front();
 
-    Play(9.5f * GameController::FadeTime());
+    RunSeconds(9.5f * GameController::FadeTime());
     EXPECT_TRUE(mover->Owner().IsActive());
     EXPECT_TRUE(spawner.isFinishedMainTask);
-    Play(GameController::FadeTime());
+    RunSeconds(GameController::FadeTime());
     EXPECT_FALSE(mover->Owner().IsActive());
 }
 
@@ -109,7 +109,7 @@ TEST_F(WavesTest, AnArrayWhoseSeatLiesBeyondItsPathSitsAtTheEnd)
     spawner.seatWayPointIndex = 5;
     const Ref<Mover> leader = Launch(spawner).front();
 
-    Play(1.5f);
+    RunSeconds(1.5f);
     EXPECT_LT(glm::distance(leader->Owner().Position(), Vec3(0, 0, 8.5f)), 1.2f);
 }
 
