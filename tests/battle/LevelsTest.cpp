@@ -13,8 +13,7 @@ protected:
         firstSeen.clear();
         return Play(90, [&] {
             for (const Ref<Enemy>& enemy : EnemiesOnStage()) {
-                const double since =
-                    firstSeen.try_emplace({enemy->Id(), enemy->lifeNumber}, Time::Now()).first->second;
+                const double since = firstSeen.try_emplace({enemy->Id(), enemy->lifeNumber}, Time::Now()).first->second;
                 if (Time::Now() - since > patience && !enemy->isDead)
                     enemy->DestroySelf();
             }

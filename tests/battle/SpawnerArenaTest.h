@@ -34,7 +34,8 @@ protected:
     static std::vector<Ref<Enemy>> EnemiesOnStage()
     {
         auto enemies = Scene::FindAll<Enemy>();
-        std::erase_if(enemies, [](Ref<Enemy> enemy) { return !UtilityTool::IsInBoundary(enemy->Owner().Position(), 0); });
+        std::erase_if(enemies,
+                      [](Ref<Enemy> enemy) { return !UtilityTool::IsInBoundary(enemy->Owner().Position(), 0); });
         return enemies;
     }
 

@@ -187,7 +187,8 @@ TEST_F(WavesTest, AGhostFollowsTheShipAndLeavesWithTheBoss)
     ghost->initSpeed = ghost->speedMultiPlyLimit = 2;
     ghost->accelation = 6;
     ghost->Owner().SetPosition({20, 0, 30});
-    EXPECT_TRUE(Play(15, [&] { return glm::distance(ghost->Owner().Position(), GameController::player->Position()) < 3; }));
+    EXPECT_TRUE(
+        Play(15, [&] { return glm::distance(ghost->Owner().Position(), GameController::player->Position()) < 3; }));
 
     GameController::isBossInDestruction = true;
     EXPECT_TRUE(Play(3.2f * GameController::FadeTime(), [&] { return !ghost; }));
