@@ -3,7 +3,7 @@
 #include "core/PrefabAtlas.h"
 #include "core/UtilityTool.h"
 #include "core/components/CharacterDescription.h"
-#include "economy/CoinShopMenu.h"
+#include "economy/shop/ShopCatalogue.h"
 #include "enemies/movement/GhostMover.h"
 #include "game/GameController.h"
 #include "player/FriendWeapons.h"
@@ -103,7 +103,7 @@ void CharacterAnimator::CreateProps(bool allowsDefault) const
     for (const Accessory& accessory : props) {
         const bool isRight = accessory.type == ACCESSORY_TYPE::RightHand;
         const Ref<Object> hand = isRight ? motionActor->rightHandT : motionActor->leftHandT;
-        const Ref<Object> prop = CoinShopMenu::SpawnPropItem(hand, accessory.itemType, allowsDefault);
+        const Ref<Object> prop = ShopCatalogue::SpawnPropItem(hand, accessory.itemType, allowsDefault);
         if (!prop)
             continue;
         UtilityTool::ResetTransformLocal(*prop);

@@ -1,0 +1,127 @@
+#include "enemies/bosses/BossContainer.h"
+#include "story/cuts/Anim2D.h"
+#include "story/cuts/Cut_Kidnap.h"
+#include "story/cuts/Cut_Rescue.h"
+#include "story/cuts/EchoingSoul.h"
+#include "story/cuts/GoalPics.h"
+#include "story/cuts/Princess.h"
+#include "tests/enemies/ArenaTest.h"
+#include "universe/CharacterAnimator.h"
+
+namespace outgrow {
+namespace {
+
+bool Shows(std::string_view text)
+{
+    return std::ranges::any_of(Scene::FindAll<Label>(), [&](Ref<Label> label) { return label->Text() == text; });
+}
+
+class CutSceneTest : public ArenaTest {
+protected:
+    void KidnapUntilThePlea()
+    {
+        Instantiate(*GameController::bgKidnapPrefab);
+        PlayUntil([] { return Cut_Kidnap::Instance->act == Cut_Kidnap::ACT::SpawnPrincess; });
+        cage = Scene::FindFirst<BossContainer>();
+        princess = cage->princess;
+        EXPECT_TRUE(Shows("HELP ME!"));
+        EXPECT_TRUE(Scene::FindFirst<Anim2D>());
+        EXPECT_TRUE(GameController::isBossInDestruction);
+        EXPECT_FALSE(GameController::canPauseBattle);
+    }
+
+    Ref<Cut_Rescue> StartRescue()
+    {
+        Visit(5, 2, 2);
+        cage = PrefabAtlas::Spawn<BossContainer>(CoinsTag::itemCageContainer, {0, 0, 10});
+        const Ref<Cut_Rescue> rescue = Instantiate(*GameController::cutRescuePrefab).Require<Cut_Rescue>();
+        rescue->RecieveCage(*cage);
+        rescue->Run(rescue->Ienum_VfxOpenCage());
+        RunFrame();
+        princess = cage->princess;
+        return rescue;
+    }
+
+    void ExpectNothingLeft()
+    {
+        RunFrames(2);
+        EXPECT_FALSE(cage);
+        EXPECT_FALSE(princess);
+        EXPECT_FALSE(Scene::FindFirst<Anim2D>());
+        EXPECT_FALSE(GoalPics::Instance->Owner().IsActive());
+        EXPECT_FALSE(Shows("HELP ME!") || Shows("THANK YOU♥"));
+    }
+
+    Ref<BossContainer> cage;
+    Ref<CharacterAnimator> princess;
+};
+
+TEST(Princess, HerRankFollowsTheRarityAndHerNameTheUniverse)
+{
+    EXPECT_EQ(Princess::PRNG_GetName(0, 5), Princess::NAME::RookieGaea);
+    constexpr std::array ranks{0, 0, 1, 1, 2, 2, 2};
+    for (int universe = 1; universe < 10; ++universe) {
+        Random::Seed(universe);
+        const int sister = Random::Int(0, 3);
+        for (int rarity = 0; rarity < std::ssize(ranks); ++rarity)
+            EXPECT_EQ(static_cast<int>(Princess::PRNG_GetName(universe, rarity)), 3 * ranks[rarity] + sister);
+    }
+}
+
+TEST_F(CutSceneTest, TheKidnapHoldsTheBattleAndThenGivesItBack)
+{
+    KidnapUntilThePlea();
+    PlayUntil([] { return !Cut_Kidnap::Instance; });
+    ExpectNothingLeft();
+    EXPECT_FALSE(GameController::isBossInDestruction);
+    EXPECT_TRUE(GameController::canPauseBattle);
+    EXPECT_TRUE(RunUntil([] { return !Scene::FindFirst<EchoingSoul>(); }));
+}
+
+TEST_F(CutSceneTest, AKidnapThatIsCutShortLeavesNothingBehind)
+{
+    KidnapUntilThePlea();
+    GameController::gameState = GAME_STATE::MainMenu;
+    ExpectNothingLeft();
+    EXPECT_FALSE(Cut_Kidnap::Instance);
+    EXPECT_FALSE(GameController::isBossInDestruction);
+}
+
+TEST_F(CutSceneTest, TheRescueWaitsForTheMementoWithOrWithoutPictures)
+{
+    for (const bool hasPicture : {true, false}) {
+        const Ref<Cut_Rescue> rescue = StartRescue();
+        PlayUntil([&] { return rescue->act == Cut_Rescue::ACT::VoxelPrincessExit; });
+        EXPECT_TRUE(Shows("THANK YOU♥"));
+        EXPECT_EQ(static_cast<bool>(Scene::FindFirst<Anim2D>()), hasPicture);
+        PlayUntil([&] { return rescue->act == Cut_Rescue::ACT::GenerateMemento; });
+        RunSeconds(10);
+        ASSERT_TRUE(rescue);
+        rescue->act = Cut_Rescue::ACT::VoxelPrincessExited;
+        ExpectNothingLeft();
+        EXPECT_FALSE(rescue);
+        GoalPics::ToggleMoeType();
+    }
+}
+
+TEST_F(CutSceneTest, ARescueWhoseCageIsLostStillEnds)
+{
+    const Ref<Cut_Rescue> rescue = StartRescue();
+    cage->Dispose();
+    RunFrames(3);
+    EXPECT_FALSE(rescue);
+}
+
+TEST_F(CutSceneTest, ASoulWhoseTargetIsGoneFliesToTheShip)
+{
+    const auto soul = PrefabAtlas::Spawn<EchoingSoul>(VfxTag::vfx_Soul, {0, 0, 10});
+    soul->targetT = Scene::Create("Cage");
+    RunFrames(5);
+    Destroy(soul->targetT);
+    ASSERT_TRUE(RunUntil([&] { return !soul->Owner().IsActive(); }));
+    EXPECT_LT(glm::distance(soul->Owner().Position(), Ship().Owner().Position()), 0.3f);
+    EXPECT_FALSE(soul->targetT);
+}
+
+} // namespace
+} // namespace outgrow
