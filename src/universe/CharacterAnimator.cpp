@@ -103,13 +103,10 @@ void CharacterAnimator::CreateProps(bool allowsDefault) const
     for (const Accessory& accessory : props) {
         const bool isRight = accessory.type == ACCESSORY_TYPE::RightHand;
         const Ref<Object> hand = isRight ? motionActor->rightHandT : motionActor->leftHandT;
-        const Ref<Object> prop = ShopCatalogue::SpawnPropItem(hand, accessory.itemType, allowsDefault);
-        if (!prop)
-            continue;
-        UtilityTool::ResetTransformLocal(*prop);
-        if (auto* gun = prop->Get<FriendWeapons>())
-            gun->owner = motionActor;
+        if (const Ref<Object> prop = ShopCatalogue::SpawnPropItem(hand, accessory.itemType, allowsDefault))
+            UtilityTool::ResetTransformLocal(*prop);
     }
+    Owner().ForEachInChildren<FriendWeapons>([this](FriendWeapons& gun) { gun.owner = motionActor; });
 }
 
 void CharacterAnimator::CopyMotionFrom(ChrAnimsTag animation)

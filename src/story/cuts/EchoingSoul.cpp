@@ -43,6 +43,13 @@ void EchoingSoul::Awake()
     spreadingDuration = gatheringDuration / 2;
 }
 
+void EchoingSoul::OnEnable()
+{
+    isSetUp = isReached = false;
+    // It may emit before its first update.
+    particles->size = initSizeM * smallestSize;
+}
+
 void EchoingSoul::OnDisable()
 {
     Tweens::Kill(this);

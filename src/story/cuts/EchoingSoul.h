@@ -20,7 +20,7 @@ class EchoingSoul : public Behaviour {
     Ref<Object> targetT;
 
     void Awake() override;
-    void OnEnable() override { isSetUp = isReached = false; }
+    void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
