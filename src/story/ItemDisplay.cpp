@@ -26,7 +26,7 @@ struct Exhibit {
 
 const Exhibit exhibits[] = {
     {ShopItem::FriendWeapon_Msec0_AntiM_Rifle, PropsTag::prop_antimaterialRifle, true},
-    {ShopItem::FriendWeapon_Msec0_HandGun, PropsTag::prop_handGun, true},
+    {ShopItem::FriendWeapon_Msec0_HandGun, PropsTag::prop_handGun, true, 4},
     {ShopItem::FriendWeapon_Msec0_Rifle, PropsTag::prop_rifle, true},
     {ShopItem::FriendWeapon_Msec1_Helicopter, PropsTag::propHelicopter, true},
     {ShopItem::FriendWeapon_Msec1_Minigun, PropsTag::prop_Minigun, true},

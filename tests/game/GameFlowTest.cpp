@@ -133,6 +133,7 @@ TEST_F(GameFlowTest, TheSlowerTimerLastsBeyondTheFirstSector)
     Boot();
     LaunchBattle();
     CoinShopMenu::isItemTimerSlowerOn = true;
+    CoinShopMenu::isUsingExtraItem = false;
     CoinShopMenu::oneshotAdditionalTimeRatio_Univ = 1;
     Game::isNewSectorRequested = true;
     RunFrames(2);

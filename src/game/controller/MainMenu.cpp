@@ -163,7 +163,7 @@ void MainMenu::UpdatePowerUpRow(POW_TYPE type)
 void MainMenu::UpdateDisplayingCoinNum()
 {
     rareCoinNumLabel->SetText("x" + NumberFormat::Grouped(RareCoin::displayingRareCoinNum));
-    soulCoinNumLabel->SetText(fmt::format("{} x{}", UtilityTool::soulCoinString, RareCoin::DisplayingSoulCoinNum()));
+    soulCoinNumLabel->SetText("x" + std::to_string(RareCoin::DisplayingSoulCoinNum()));
 }
 
 void MainMenu::DrawMainMenuPanel(bool isVisible, bool isOnAwake)
