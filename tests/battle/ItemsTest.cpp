@@ -3,10 +3,8 @@
 #include "battle/CoinFall.h"
 #include "battle/PowIcon.h"
 #include "core/PrefabAtlas.h"
-#include "economy/GiftTimer.h"
 #include "game/BattleManager.h"
-#include "player/PlayerController.h"
-#include "tests/support/GameTest.h"
+#include "tests/enemies/ArenaTest.h"
 
 namespace outgrow {
 namespace {
@@ -15,15 +13,8 @@ using Game = GameController;
 
 const Vec3 outOfReach{4, 0, 6};
 
-/// In a battle in which nothing is shot, so that all that drops comes from the test.
-class ItemsTest : public GameTest {
+class ItemsTest : public ArenaTest {
 protected:
-    ItemsTest()
-    {
-        LaunchBattle();
-        PlayerController::Instance->SetFireArmsActive(false);
-    }
-
     static Vec3 NearShip(Vec3 offset = {}) { return Game::player->Position() + offset; }
 
     static Ref<Items> Drop(ItemType kind, Vec3 offset = {}, double score = 0)
