@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/UtilityTool.h"
+#include "game/BattleManager.h"
 #include "tests/enemies/ArenaTest.h"
 
 namespace outgrow {
@@ -11,6 +12,8 @@ protected:
     SpawnerArenaTest()
     {
         Ship().Owner().ForEachInChildren<Collider>([](Collider& hull) { hull.SetEnabled(false); });
+        // As if a door were on its way already, so that no flower brings one that could end the battle.
+        BattleManager::Instance->SetBuildingDoorStatus(true);
         RunSeconds(GameController::ChangingSectorTime());
     }
 

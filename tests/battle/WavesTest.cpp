@@ -142,6 +142,7 @@ TEST_F(WavesTest, DifficultyShortensOrLengthensASpawner)
         Spawner& spawner = Place(ZAF_Vanguard_Lines);
         spawner.enemyLists = {{EnemiesTag::enemyZoea, 5}, {EnemiesTag::enemyWasp, 3}};
         spawner.loopCount = loops;
+        spawner.loopTailWaitFT = 0.5f;
         spawner.formationType = formation;
         spawner.isMixed = isMixed;
         SpawnerModifier::MakeUpNormalSpawnerFromDifficulty(spawner, difficulty);
