@@ -1,0 +1,155 @@
+#include "tests/support/GameTest.h"
+#include "universe/GenerateUniverse.h"
+#include "universe/Ruler.h"
+#include "universe/UniverseShape.h"
+#include "universe/scenery/CutOp.h"
+#include "universe/scenery/RulerUnits.h"
+
+namespace outgrow {
+namespace {
+
+using Game = GameController;
+
+TEST(UniverseShape, ZonesLengthenWithTheGoalAndShortenWithThePerk)
+{
+    const std::tuple<int, float, int> cases[]{{1, 0, 3},  {3, 0, 3},   {4, 0, 4},   {5, 0, 5},      {10, 0, 7},
+                                              {11, 0, 8}, {30, 0, 11}, {34, 0, 12}, {34, 2.9f, 10}, {34, 99, 3}};
+    for (const auto& [goal, perk, interval] : cases)
+        EXPECT_EQ(UniverseShape::GetBossSectorInterval(goal, perk), interval) << goal;
+}
+
+TEST(UniverseShape, EveryNumberGivesAPlayableShapeOfItsOwn)
+{
+    for (int number = 1; number < 1'100'000'000; number += 999'983) {
+        const UniverseShape shape = UniverseShape::PRNG_For(number, 0);
+        EXPECT_GE(shape.sectorScaleAdjuster, 0.8);
+        EXPECT_LE(shape.sectorScaleAdjuster, 1.5);
+        EXPECT_EQ(shape.backgroundColor == Balance::BG_COLOR, number % 10 == 0);
+        EXPECT_EQ(shape.powerUps[POW_TYPE::WeaponG].neededLv, 1);
+        for (const PowerUP& powerUp : shape.powerUps) {
+            EXPECT_NEAR(std::pow(powerUp.baseExpo, powerUp.neededLv), 8, 1e-3);
+            EXPECT_TRUE(shape.goalZone > 3 ? powerUp.priceBoost >= 1 : powerUp.priceBoost == 1);
+        }
+        EXPECT_EQ(UniverseShape::PRNG_For(number, 0).powerUps[0].basePrice, shape.powerUps[0].basePrice);
+    }
+    EXPECT_EQ(UniverseShape::PRNG_For(0, 0).powerUps[POW_TYPE::Size].neededLv, Balance::NEEDED_LEVELS_SIZE);
+}
+
+TEST(Ruler, ThingsGrowWithTheZonesAndTheBannerMeetsALargeShipLower)
+{
+    for (const auto& [zone, exponent] : {std::pair{0, 0}, {1, 1}, {2, 1}, {33, 17}, {34, 17}, {99, 27}})
+        EXPECT_EQ(RulerUnits::PRNG_For(zone, 5).exponent, exponent);
+    for (const auto& [scale, y] : {std::pair{0.5f, 200}, {4, -295}, {8, -300}})
+        EXPECT_EQ(Ruler::GetMilestonePauseY(scale), y);
+}
+
+class Universe : public GameTest {
+protected:
+    void Generate(int number)
+    {
+        Game::EnableGenerateUniverseMenuPanel(FADE::inTarget);
+        PlayUntil([] { return !Game::isCrossFadingPanels; });
+        Game::generateUniv->GenerateNewUniverse(number);
+        PlayUntil([] { return Game::isWarmingUpApp; });
+        PlayUntil([] { return !Game::isWarmingUpApp && Game::CanControlMainMenu(); });
+    }
+
+    /// With the clock held, and a ship as large as the sector calls for.
+    void FlyTo(int sector, float seconds)
+    {
+        Game::sectorIndex = sector - 1;
+        Game::isNewSectorRequested = true;
+        Game::playerSizeLevel_InBattle = Game::GetSecNumAffectedByBoss(sector) * Balance::NEEDED_LEVELS_SIZE / 5;
+        Game::rawTime_ExternalExtender = 1e9f;
+        RunSeconds(seconds);
+    }
+
+    static float BackdropScale() { return Scene::FindFirst<CutOp>()->Owner().WorldScale().x; }
+};
+
+TEST_F(Universe, ANewOneIsSavedWholeAndCanBePlayed)
+{
+    int number = 1;
+    while (UniverseShape::PRNG_For(number, 0).goalZone < 9)
+        ++number;
+    const UniverseShape shape = UniverseShape::PRNG_For(number, 0);
+    Generate(number);
+    EXPECT_TRUE(Scene::Find("Harbour")) << "the first portal opens on the other home";
+    const std::vector<int> mapTable = Game::mapIndexTable.blPrnId;
+
+    Relaunch();
+    EXPECT_EQ(Game::universeNumber_Univ, number);
+    EXPECT_EQ(Game::goalMetasectorIndex_Univ, shape.goalZone);
+    EXPECT_EQ(std::ssize(Game::setUppdSctrs), shape.bossSectorInterval + 1);
+    EXPECT_DOUBLE_EQ(Game::myPow_Unv[0].basePrice, shape.powerUps[0].basePrice);
+    EXPECT_DOUBLE_EQ(Game::univProgress.sectorScaleMagAdjuster_Univ, shape.sectorScaleAdjuster);
+    EXPECT_EQ(Game::mapIndexTable.blPrnId, mapTable);
+    LaunchBattle();
+    EXPECT_TRUE(Game::setUppdSctrs[0].map);
+}
+
+TEST_F(Universe, TheWorldShrinksBySectorsAndByWhatTheShipCannotShow)
+{
+    LaunchBattle();
+    const float step = Game::sectorSizeUpByLevel_Univ;
+    FlyTo(1, 3);
+    EXPECT_NEAR(BackdropScale(), 1 / step, 1e-3);
+
+    Game::playerSizeLevel_InBattle = 2 * Balance::NEEDED_LEVELS_SIZE;
+    RunSeconds(3);
+    EXPECT_EQ(Game::playerScaleMagOnDraw, 4);
+    EXPECT_NEAR(BackdropScale(), 0.4f, 1e-3);
+
+    Game::playerSizeLevel_InBattle *= 2;
+    RunSeconds(3);
+    EXPECT_NEAR(BackdropScale(), 0.1f, 1e-4) << "its lower limit";
+}
+
+TEST_F(Universe, ASecondBattleKeepsTheSceneryAndGetsANewMap)
+{
+    LaunchBattle();
+    const Game::Sector first = Game::setUppdSctrs[0];
+    LeaveBattle();
+    EXPECT_FALSE(first.map);
+    LaunchBattle();
+    EXPECT_TRUE(first.pivot && first.metasectorBgObj && Game::setUppdSctrs[0].map);
+    EXPECT_EQ(Scene::FindAll<CutOp>().size(), 1u);
+}
+
+TEST_F(Universe, EachZoneReplacesTheLastOnesBackdrop)
+{
+    Game::goalMetasectorIndex_Univ = 20;
+    LaunchBattle();
+    for (int zone = 1; zone <= 12; ++zone) {
+        FlyTo(Game::GetSubSec0SectorIndexFromMetaSecIndex(zone), 3);
+        EXPECT_EQ(Scene::FindAll<CutOp>().size(), zone < 12 ? 1u : 0u) << zone;
+    }
+}
+
+TEST_F(Universe, ZonesTurnToGhostsOnceThePlayerHasOutgrownTheGoal)
+{
+    const std::tuple<int, int, int, bool> cases[]{{5, 1, 0, false}, {5, 2, 0, true}, {8, 2, 0, false}, {8, 0, 12, true}};
+    for (const auto& [number, reached, zone, isGhost] : cases) {
+        Game::universeNumber_Univ = number;
+        Game::gameProgress.reachedMetasectorIndex = reached;
+        EXPECT_EQ(Game::ShouldTurnIntoGhost(zone), isGhost) << number << " " << reached;
+    }
+}
+
+TEST_F(Universe, TheArrowsChooseAmongTheZonesReached)
+{
+    Game::highestSectorIndex_Univ = 4;
+    RunSeconds(1);
+    Press("MainMenu/Start");
+    RunSeconds(2);
+    EXPECT_FALSE(ScreenSurvey::FindControl("PreviousZone"));
+    Press("NextZone");
+    RunFrames(2);
+    EXPECT_FALSE(ScreenSurvey::FindControl("NextZone"));
+    LaunchBattle();
+    EXPECT_EQ(Game::sectorIndex, 4);
+    EXPECT_FLOAT_EQ(Game::timeFlowMultiplyer, Balance::METASECTOR_TIME_FLOW_ACCELATOR);
+}
+
+} // namespace
+} // namespace outgrow
