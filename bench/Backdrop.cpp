@@ -2,6 +2,8 @@
 #include "engine/scene/Scene.h"
 #include "platform/headless/OffscreenContext.h"
 
+#include <fmt/format.h>
+
 namespace bench {
 namespace {
 

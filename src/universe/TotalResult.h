@@ -9,6 +9,7 @@ class TotalResult : public Behaviour {
     COMPONENT(TotalResult, Behaviour)
 
     static inline Ref<TotalResult> Instance;
+    void Awake() override { Instance = this; }
 
     // TODO(portals): a stand-in, with only what the cover calls.
     enum class LAYOUT { AfterGeneration };

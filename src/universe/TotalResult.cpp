@@ -1,0 +1,7 @@
+#include "universe/TotalResult.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(TotalResult);
+
+} // namespace outgrow
