@@ -10,9 +10,9 @@ namespace {
 using namespace engine;
 
 /// The first is the bare stage, against which the others are read.
-constexpr std::string_view lands[] = {"",           "Home",         "Harbour",    "City",         "Storm",
-                                      "Shore",      "Stratosphere", "Mesosphere", "Thermosphere", "KarmanLine",
-                                      "Exosphere",  "LowOrbit",     "OuterSpace", "Geostationary"};
+constexpr std::string_view lands[] = {"",          "Home",         "Harbour",    "City",         "Storm",
+                                      "Shore",     "Stratosphere", "Mesosphere", "Thermosphere", "KarmanLine",
+                                      "Exosphere", "LowOrbit",     "OuterSpace", "Geostationary"};
 /// As it is on a boss map, where most of it shows.
 constexpr float shrunkScale = 0.35f;
 
@@ -36,7 +36,11 @@ void Backdrop(benchmark::State& state)
     for ([[maybe_unused]] auto frame : state)
         session.device.CaptureScreen();
 }
-BENCHMARK(Backdrop)->DenseRange(0, std::size(lands) - 1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(Backdrop)
+    ->DenseRange(0, std::size(lands) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 } // namespace
 } // namespace bench

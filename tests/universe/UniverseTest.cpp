@@ -88,6 +88,17 @@ TEST_F(Universe, ANewOneIsSavedWholeAndCanBePlayed)
     EXPECT_TRUE(Game::setUppdSctrs[0].map);
 }
 
+TEST_F(Universe, ADamagedMapTableIsGeneratedAnew)
+{
+    Generate(77);
+    const std::vector<int> mapTable = Game::mapIndexTable.blPrnId;
+    for (const std::vector<int>& damaged : {std::vector<int>{}, {0, 9999}, {-1}}) {
+        Preferences::SetRecord(SaveKeys::MAP_TABLE_KEY, Legion{damaged});
+        Relaunch();
+        EXPECT_EQ(Game::mapIndexTable.blPrnId, mapTable);
+    }
+}
+
 TEST_F(Universe, TheWorldShrinksBySectorsAndByWhatTheShipCannotShow)
 {
     LaunchBattle();
@@ -128,7 +139,8 @@ TEST_F(Universe, EachZoneReplacesTheLastOnesBackdrop)
 
 TEST_F(Universe, ZonesTurnToGhostsOnceThePlayerHasOutgrownTheGoal)
 {
-    const std::tuple<int, int, int, bool> cases[]{{5, 1, 0, false}, {5, 2, 0, true}, {8, 2, 0, false}, {8, 0, 12, true}};
+    const std::tuple<int, int, int, bool> cases[]{
+        {5, 1, 0, false}, {5, 2, 0, true}, {8, 2, 0, false}, {8, 0, 12, true}};
     for (const auto& [number, reached, zone, isGhost] : cases) {
         Game::universeNumber_Univ = number;
         Game::gameProgress.reachedMetasectorIndex = reached;

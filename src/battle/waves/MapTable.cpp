@@ -81,6 +81,12 @@ void MapTable::Generate()
     GameController::SaveMapTableWhenGenUniv();
 }
 
+bool MapTable::IsUsable(const Legion& table)
+{
+    const auto isKnown = [](int id) { return id >= 0 && id < BlueprintCount(); };
+    return !table.blPrnId.empty() && std::ranges::all_of(table.blPrnId, isKnown);
+}
+
 int MapTable::BlueprintCount()
 {
     return static_cast<int>(Lists().mapBluePrints.size());

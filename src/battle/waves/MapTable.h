@@ -14,6 +14,8 @@ class MapTable : public Behaviour {
 
     /// Fills the controller's table from the universe's number, and stores it, unless it is the demo's.
     static void Generate();
+    /// It has entries, and each names a blueprint.
+    static bool IsUsable(const Legion& table);
 
     static int BlueprintCount();
     static int BossBlueprintCount();

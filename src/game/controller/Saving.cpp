@@ -1,5 +1,6 @@
 #include "game/controller/Saving.h"
 
+#include "battle/waves/MapTable.h"
 #include "economy/UnlockNew.h"
 #include "game/GameCallbacks.h"
 #include "game/GameController.h"
@@ -141,9 +142,11 @@ void Saving::LoadUniverse()
     totalbattleTime_Univ = GetTime(UNIV_BATTLE_TIME_KEY);
     battleTime_currentMsec = GetTime(ZONE_BATTLE_TIME_KEY);
 
-    mapIndexTable = Preferences::GetRecord<Legion>(MAP_TABLE_KEY).value_or(Legion{});
-    if (mapIndexTable.blPrnId.empty())
-        mapIndexTable = {};
+    const auto storedTable = Preferences::GetRecord<Legion>(MAP_TABLE_KEY);
+    if (storedTable && MapTable::IsUsable(*storedTable))
+        mapIndexTable = *storedTable;
+    else
+        MapTable::Generate();
     receivedExternalSeed = Preferences::GetRecord<MementoSeed>(RECEIVED_EXTERNAL_SEED_KEY).value_or(MementoSeed{});
     receivedExternalSeed.Repair();
 }
