@@ -3,6 +3,7 @@
 #include "engine/device/Device.h"
 #include "platform/desktop/Gamepads.h"
 #include "platform/desktop/Window.h"
+#include "platform/local/LocalServices.h"
 
 namespace engine {
 
@@ -41,6 +42,7 @@ private:
 
     Window window;
     Gamepads gamepads;
+    LocalServices services{DataFolder() / "services"};
     bool isMinimised = false;
     int pumpsUntilLinkCheck = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/device/Device.h"
+#include "platform/local/LocalServices.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ public:
     DateTime clock{2027, 1, 4, 12};
     TimeSpan utcOffset;
     bool isOnline = true;
+    LocalServices services{DataFolder() / "services"};
 
     std::vector<std::string> openedAddresses;
     int vibrations = 0;
