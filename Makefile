@@ -1,10 +1,11 @@
 # The front door. PRESET=dev gives a quick, lightly optimised build for day-to-day work.
 PRESET ?= release
 BUILD := build/$(PRESET)
+FUZZ_SECONDS ?= 120
 JOBS ?= $(shell nproc)
-SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
+SOURCES = $(shell find src tools tests bench fuzz -name '*.h' -o -name '*.cpp')
 
-.PHONY: play test check bench gallery format lint install build configure clean
+.PHONY: play test check fuzz bench gallery format lint install build configure clean
 
 play: configure
 	cmake --build $(BUILD) -j $(JOBS) --target outgrow
@@ -18,6 +19,12 @@ check: configure
 	@clang-format-19 --dry-run --Werror $(SOURCES)
 	scripts/check-layers
 	$(MAKE) test PRESET=sanitize CTEST_FLAGS='--label-exclude long'
+
+# What the fuzzer learns, and whatever it finds, stays in build/fuzz.
+fuzz:
+	$(MAKE) build PRESET=fuzz
+	mkdir -p build/fuzz/corpus
+	cd build/fuzz && ./gift_link_fuzzer -max_total_time=$(FUZZ_SECONDS) corpus $(CURDIR)/fuzz/samples
 
 bench: build
 	$(BUILD)/bench

@@ -10,6 +10,7 @@
 #include "services/SettingMenu.h"
 #include "story/Caption.h"
 #include "story/DialogueManager.h"
+#include "universe/GenerateUniverse.h"
 
 namespace outgrow {
 namespace {
@@ -42,10 +43,10 @@ void BackInBattle()
 void BackAtPortal()
 {
     const UnivResult::STATE state = UnivResult::Instance->state;
-    if (state == UnivResult::STATE::None || state == UnivResult::STATE::Canceled)
-        Close(Panels::EnableGenerateUniverseMenuPanel);
-    else
+    if (state != UnivResult::STATE::None && state != UnivResult::STATE::Canceled)
         UnivResult::Instance->PressBack();
+    else if (!GameController::generateUniv->isGeneratingNewUniverse)
+        Close(Panels::EnableGenerateUniverseMenuPanel);
 }
 
 void BackInMenu()

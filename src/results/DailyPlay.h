@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Engine.h"
+#include "universe/portal/CarryOvers.h"
 
 namespace outgrow {
 
@@ -21,7 +21,10 @@ class DailyPlay : public Behaviour {
     bool HasTriedLeaderboardEntryForCurrentRun() const { return false; }
     void ApplyCurrentLanguage() {}
     void RecordCurrentRunCleared() {}
-    enum class STATE { SelectedRunOnGo3 = 3 };
+    enum class STATE { Awake0, GeneratingUnivForSelectedRun2 = 2, SelectedRunOnGo3 };
+    static STATE CurrentState() { return STATE::Awake0; }
+    void PressNoneSelected() {}
+    static CarryOvers PRNG_GetCarryOvers(int /*seed*/) { return {}; }
     static void SetState(STATE /*state*/) {}
     void BuidUpRunParams(RunType /*runType*/) {}
 };

@@ -65,6 +65,7 @@ void CoverScreen::Show(bool active, float maxDuration, MSEC program)
     coverLabel->SetColor(Color::FromHsv(Repeat(hue + 0.5f, 1), coverSaturation, 1));
 
     const std::optional<Story::Desc> story = Story::Get(program);
+    textPanel->SetActive(true);
     tapHint->SetActive(!story);
     coverTitleLabel->SetText(story ? story->title : Tips::GetTitle());
     if (story)

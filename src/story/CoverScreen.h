@@ -8,7 +8,7 @@ namespace outgrow {
 /// The picture that covers the game at launch, after a new universe and after some battles. It gives one tip, or types
 /// a story page by page.
 class CoverScreen : public Behaviour {
-    COMPONENT(CoverScreen, Behaviour, coverImage, coverTitleLabel, coverLabel, pronptLabel, pronptButton,
+    COMPONENT(CoverScreen, Behaviour, coverImage, textPanel, coverTitleLabel, coverLabel, pronptLabel, pronptButton,
               confirmButtonFrame, tapHint, isShowing)
 
     static constexpr float maxStoryDuration = 180;
@@ -22,6 +22,8 @@ class CoverScreen : public Behaviour {
     bool IsShowing() const { return isShowing; }
     /// Without a story it gives a tip. A long story is typed faster, to fit into `maxDuration`.
     void Show(bool active, float maxDuration = 0, MSEC program = MSEC::None);
+    /// Makes room for the total panel. A story stays.
+    void HideTip() const { textPanel->SetActive(!tapHint->IsActiveSelf()); }
     /// Waits until the story has been read, or the tip tapped away or outlasted, and hides the cover.
     Routine WaitTapForADuration(float maxDuration, MSEC program);
     /// Tells the story that is due after this battle, if any.
@@ -40,6 +42,7 @@ private:
     void StopTyping();
 
     Ref<Image> coverImage;
+    Ref<Object> textPanel;
     Ref<Label> coverTitleLabel, coverLabel;
     Ref<Label> pronptLabel;
     Ref<Button> pronptButton;

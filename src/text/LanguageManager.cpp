@@ -83,7 +83,6 @@ void LanguageManager::RebuildTexts()
     // TODO(results): RankingResult::ApplyCurrentLanguage
     // TODO(results): DailyPlay::ApplyCurrentLanguage
     // TODO(results): set the InfoBoard's shouldRefresh
-    // TODO(universe): BookMarkUniverse::ApplyLanguage
     PrepareBattle::Instance->Localize();
     LocalizedText::ApplyCurrentLanguage();
 }

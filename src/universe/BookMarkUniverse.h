@@ -1,21 +1,41 @@
 #pragma once
 
-#include "core/Engine.h"
+#include "universe/Bookmark.h"
 
 namespace outgrow {
 
-/// Keeps one unfinished universe to return to.
+class ShowMemento;
+
+/// Keeps one unfinished universe to return to, as it was when it was marked, and runs the portal screen's two buttons
+/// for that. The bookmark itself is part of the game progress.
 class BookMarkUniverse : public Behaviour {
-    COMPONENT(BookMarkUniverse, Behaviour)
+    COMPONENT(BookMarkUniverse, Behaviour, bookMarkSprite, bookMarkButton, addButton, addButtonLabel, showMemento)
+
+    using UnivData = Bookmark;
 
     static inline Ref<BookMarkUniverse> Instance;
-    void Awake() override { Instance = this; }
 
-    // TODO(portals): a stand-in, with only what the economy and the dialog call.
-    std::string bookMarkSprite = "Icons/Bookmark";
+    std::string bookMarkSprite;
 
-    void AddBookmark() {}
-    void Visit() {}
+    void PressAddBookMarkButton() const;
+    void PressBookMarkButton() const;
+    /// The dialog's two yeses.
+    void AddBookmark() const;
+    void Visit() const;
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    void UpdateAddButton() const;
+
+    Ref<CanvasGroup> bookMarkButton;
+    Ref<Button> addButton;
+    Ref<Label> addButtonLabel;
+    Ref<ShowMemento> showMemento;
+
+    /// Where the add button hangs while the result screen is not showing.
+    Ref<Object> addButtonHome;
 };
 
 } // namespace outgrow

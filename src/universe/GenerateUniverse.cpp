@@ -14,6 +14,9 @@
 #include "story/DialogueManager.h"
 #include "story/HelpManager.h"
 #include "universe/UniverseShape.h"
+#include "universe/portal/CarryOverDisplay.h"
+#include "universe/portal/GiftChests.h"
+#include "universe/portal/WarpEffect.h"
 
 namespace outgrow {
 namespace {
@@ -58,6 +61,7 @@ REGISTER_COMPONENT(GenerateUniverse);
 
 Routine GenerateUniverse::LeaveUniverse(int seed, SpentStock myTimer)
 {
+    isGeneratingNewUniverse = true;
     confirmToLeave = GameController::IsUniverseCleared() ? CONFIRM_LEAVE::Yes : CONFIRM_LEAVE::None;
     if (confirmToLeave == CONFIRM_LEAVE::None)
         DialogueManager::Instance->StartAsking(DialogueManager::QUESTION::ConfirmLeaveUniverse);
@@ -77,6 +81,9 @@ Routine GenerateUniverse::LeaveUniverse(int seed, SpentStock myTimer)
     }
     if (hasOpened)
         co_await Seconds(resultClosingFT * GameController::FadeTime());
+    // Not before now, so that turning back costs neither the chest nor the memory of who sent the current universe.
+    GameController::receivedExternalSeed = myTimer ? chests->TakeGift(*myTimer) : MementoSeed{};
+    GameController::SaveReceivedExternalSeed();
     GenerateNewUniverse(seed);
 }
 
@@ -85,14 +92,6 @@ void GenerateUniverse::DoCancel(SpentStock myTimer)
     isGeneratingNewUniverse = false;
     if (myTimer)
         GameController::giftTimer->AddPermissionNum(*myTimer, 1);
-    if (!GameController::receivedExternalSeed.IsBlank())
-        EraseReceivedSeed();
-}
-
-void GenerateUniverse::EraseReceivedSeed()
-{
-    GameController::receivedExternalSeed = {};
-    GameController::SaveReceivedExternalSeed();
 }
 
 void GenerateUniverse::GenerateNewUniverse(int seed)
@@ -109,7 +108,7 @@ void GenerateUniverse::GenerateNewUniverse(int seed)
     Adopt(UniverseShape::PRNG_For(seed, GameController::GetPerkValue(PerkType::ReduceBossInterval)));
     BuildUpNewUniverseAfterGeneration();
     GameCallbacks::ExecuteWhenEnterUniverse();
-    Run(GeneratingUnivFX(seed));
+    Run(WarpToMainMenu(seed));
 }
 
 void GenerateUniverse::BuildUpNewUniverseAfterGeneration()
@@ -125,17 +124,15 @@ void GenerateUniverse::BuildUpNewUniverseAfterGeneration()
     DailyPlay::SetState(DailyPlay::STATE::SelectedRunOnGo3);
     DailyPlay::Instance->BuidUpRunParams(DailyPlay::CurrentRunType());
 
-    SetUpCarryOverPowImages();
     CoverScreen::Instance->shouldStartTotalResult = true;
     CarryOverToNextUniverse();
     // Last, so that the carried-over levels are saved too.
     GameController::Save();
 }
 
-// TODO(portals): the warp gate, the stars and the ship; this is only the effect's end.
-Routine GenerateUniverse::GeneratingUnivFX(int /*seed*/)
+Routine GenerateUniverse::WarpToMainMenu(int seed)
 {
-    co_await GameController::LerpBgCameraBgColor(GameController::FadeTime());
+    co_await warpEffect->GeneratingUnivFX(seed);
     GameController::EnableGenerateUniverseMenuPanel(FADE::toBase);
     isGeneratingNewUniverse = false;
     GameController::isFirstTimeAfterUniverseGenerated = true;

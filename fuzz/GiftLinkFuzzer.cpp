@@ -1,0 +1,50 @@
+// Feeds the gift link reader with hostile input, and checks what it lets through.
+
+#include "core/UtilityTool.h"
+#include "game/controller/PlayerRecords.h"
+#include "universe/portal/GiftLink.h"
+
+namespace outgrow {
+namespace {
+
+const DateTime now(2027, 1, 4);
+
+bool IsSound(const MementoSeed& gift)
+{
+    const auto isTime = [](float seconds) { return std::isfinite(seconds) && seconds >= -1; };
+    return gift.seed >= 0 && gift.seed <= Balance::MAX_EVENT_UNIV_ID &&
+           gift.goalIndex == UtilityTool::GetGoalMsecIdFrom(gift.seed) &&
+           Utf8::Length(gift.senderName) <= PlayerRecords::nameMaxLength &&
+           DateTime::FromPackedText(gift.utcDateString) && isTime(gift.senderClearTime) && isTime(gift.myClearTime) &&
+           std::ranges::all_of(gift.othersCleartime, isTime);
+}
+
+void Check(std::string_view address)
+{
+    const std::optional<MementoSeed> gift = GiftLink::Read(address, now);
+    if (!gift)
+        return;
+    const std::optional<MementoSeed> passedOn = GiftLink::Read(GiftLink::Write(*gift), now);
+    if (!IsSound(*gift) || !passedOn || ToJson(*passedOn) != ToJson(*gift))
+        std::abort();
+}
+
+} // namespace
+} // namespace outgrow
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    engine::Resources::SetFolder(ASSETS_FOLDER);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    using namespace outgrow;
+    const std::string input(data, data + size);
+    Check(input);
+    Check(PlayerRecords::queryStr + input);
+    // Chance would never get past the cipher, but anyone who has the game has its key.
+    Check(PlayerRecords::queryStr + TextCipher::Encipher(input));
+    return 0;
+}

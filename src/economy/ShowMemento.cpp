@@ -1,0 +1,7 @@
+#include "economy/ShowMemento.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(ShowMemento);
+
+} // namespace outgrow

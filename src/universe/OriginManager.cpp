@@ -1,0 +1,7 @@
+#include "universe/OriginManager.h"
+
+namespace outgrow {
+
+REGISTER_COMPONENT(OriginManager);
+
+} // namespace outgrow

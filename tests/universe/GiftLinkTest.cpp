@@ -1,0 +1,68 @@
+#include "universe/portal/GiftLink.h"
+
+#include "core/UtilityTool.h"
+#include "tests/support/EngineTest.h"
+
+namespace outgrow {
+namespace {
+
+const DateTime now(2027, 3, 1);
+
+std::string LinkHolding(std::string_view json)
+{
+    return "outgrow://gift/space?giftCode=" + TextCipher::Encipher(json);
+}
+
+using GiftLinks = EngineTest;
+
+TEST_F(GiftLinks, CarryARecordUnchanged)
+{
+    const MementoSeed gift{.seed = 4711,
+                           .senderName = "Zoë+?/ 星",
+                           .isReceived = true,
+                           .senderClearTime = 93.5f,
+                           .othersCleartime = {120, -1, -1, -1, -1, -1, -1, 7},
+                           .goalIndex = UtilityTool::GetGoalMsecIdFrom(4711)};
+    const std::string link = GiftLink::Write(gift);
+    EXPECT_THAT(link, testing::StartsWith("outgrow://gift/space?giftCode="));
+    EXPECT_EQ(ToJson(GiftLink::Read(link, now).value()), ToJson(gift));
+}
+
+TEST_F(GiftLinks, AnythingElseIsNoGift)
+{
+    const std::string code = TextCipher::Encipher(R"({"seed":5})");
+    ASSERT_TRUE(GiftLink::Read("x?giftCode=" + code, now));
+    const std::string addresses[] = {
+        "",
+        "x?",
+        "x?giftCode=",
+        code,
+        "x?giftcode=" + code,
+        "x?giftCode=%" + code,
+        "x?giftCode=" + code.substr(4),
+        LinkHolding("hello"),
+        LinkHolding("{}"),
+        LinkHolding(R"({"seed":-2})"),
+        LinkHolding(R"({"seed":1100000001})"),
+        LinkHolding(R"({"seed":5})" + std::string(GiftLink::maxLength, ' ')),
+    };
+    for (const std::string& address : addresses)
+        EXPECT_FALSE(GiftLink::Read(address, now)) << address;
+}
+
+TEST_F(GiftLinks, AForgedRecordIsBroughtWithinLimits)
+{
+    const auto gift = GiftLink::Read(LinkHolding(R"({"seed":1100000000, "goalIndex":34000, "utcDateString":"soon",
+        "senderName":"ééééééééééééééé", "othersCleartime":[1e99,-5,3,4,5,6,7,8,9,10]})"),
+                                     now);
+    ASSERT_TRUE(gift);
+    EXPECT_EQ(gift->goalIndex, UtilityTool::GetGoalMsecIdFrom(1'100'000'000));
+    EXPECT_EQ(gift->utcDateString, now.ToPackedText());
+    EXPECT_EQ(gift->senderName, "ééééééééééé");
+    EXPECT_TRUE(gift->isReceived);
+    EXPECT_TRUE(std::isfinite(gift->othersCleartime[0]));
+    EXPECT_EQ(gift->othersCleartime[1], -1);
+}
+
+} // namespace
+} // namespace outgrow
