@@ -13,7 +13,8 @@ class WarpEffect;
 /// The portal screen, and the one place where a universe number becomes the running universe. It stays active while
 /// its panel is closed.
 class GenerateUniverse : public Behaviour, public CarryOverSlots, public PortalSearch {
-    COMPONENT(GenerateUniverse, Behaviour, chests, carryOverDisplay, warpEffect, menu, titleLabel, captionLabel, randomTab, dailyTab, portalNotifier, isGeneratingNewUniverse)
+    COMPONENT(GenerateUniverse, Behaviour, chests, carryOverDisplay, warpEffect, menu, titleLabel, captionLabel,
+              randomTab, dailyTab, portalNotifier, isGeneratingNewUniverse)
 
     // Generation (GenerateUniverse.cpp)
 

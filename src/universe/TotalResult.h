@@ -5,7 +5,8 @@
 namespace outgrow {
 
 /// The panel of what the player brings from the universe just left: the souls' damage bonus, starting levels and the
-/// new memento's perks. It shows them in turn while the new universe is generated, and together on the cover afterwards.
+/// new memento's perks. It shows them in turn while the new universe is generated, and together on the cover
+/// afterwards.
 class TotalResult : public Behaviour {
     COMPONENT(TotalResult, Behaviour, cnvsGrp, panel, contentsPivot, contents, frameHeight, inGenerationPosition,
               inGenerationHeight, scrollDistance, titleLabel, damageTitleLabel, damageNextLabel, carryOverLabels,
