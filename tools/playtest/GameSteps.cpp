@@ -1,6 +1,7 @@
 #include "playtest/Playtest.h"
 
 #include "game/GameController.h"
+#include "playtest/autopilot/Autopilot.h"
 #include "universe/GenerateUniverse.h"
 
 namespace playtest {
@@ -29,10 +30,10 @@ void Playtest::AutopilotStep(Line& line)
     const std::string state = line.Word();
     if (state == "off")
         autopilot = nullptr;
-    else if (state == "on")
-        Fail("there is no autopilot yet"); // TODO: set `autopilot`, once there is a game to play.
+    else if (state == "on" || state == "miser")
+        autopilot = [pilot = std::make_shared<Autopilot>(logbook, state == "on")] { pilot->Update(); };
     else
-        Fail("the autopilot is either on or off");
+        Fail("the autopilot is on, off or a miser");
 }
 
 } // namespace playtest

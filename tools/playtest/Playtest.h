@@ -4,6 +4,7 @@
 #include "playtest/Line.h"
 #include "playtest/Options.h"
 #include "playtest/Timing.h"
+#include "playtest/autopilot/Logbook.h"
 
 #include <istream>
 
@@ -55,6 +56,7 @@ private:
 
     bool hasQuit = false;
     Timing timing;
+    Logbook logbook;
     /// While set, it is given each frame's turn to send input.
     std::function<void()> autopilot;
 };

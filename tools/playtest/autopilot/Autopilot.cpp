@@ -1,0 +1,39 @@
+#include "playtest/autopilot/Autopilot.h"
+
+#include "game/BattleResult.h"
+#include "game/GameController.h"
+#include "playtest/autopilot/Logbook.h"
+
+namespace playtest {
+namespace {
+
+using namespace outgrow;
+
+constexpr int framesPerTurn = 30;
+
+bool CanSteer()
+{
+    return GameController::battleSubstate == BATTLE_SUBSTATE::Playing && GameController::isPlayerControllable &&
+           !GameController::hasBattlePaused && !BattleResult::Instance->IsPlaying();
+}
+
+} // namespace
+
+void Autopilot::Update()
+{
+    fingers.Update();
+    if (logbook.Update())
+        menus.OnBattleEnded();
+
+    const bool isTurn = ++frame % framesPerTurn == 0;
+    if (CanSteer()) {
+        if (!isTurn || !menus.AnswerPrompt())
+            flying.Update();
+    } else {
+        fingers.LiftThumb();
+        if (isTurn)
+            menus.TakeTurn();
+    }
+}
+
+} // namespace playtest

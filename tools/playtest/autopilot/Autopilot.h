@@ -1,0 +1,27 @@
+#pragma once
+
+#include "playtest/autopilot/Fingers.h"
+#include "playtest/autopilot/Flying.h"
+#include "playtest/autopilot/MenuPlay.h"
+
+namespace playtest {
+
+struct Logbook;
+
+/// An ordinary player. It reads the game only for what the screen shows, and acts only through real input.
+class Autopilot {
+public:
+    Autopilot(Logbook& logbook, bool spends) : logbook(logbook), menus(fingers, spends) {}
+
+    /// Sends the input for the coming frame.
+    void Update();
+
+private:
+    Logbook& logbook;
+    Fingers fingers;
+    Flying flying{fingers};
+    MenuPlay menus;
+    int frame = 0;
+};
+
+} // namespace playtest

@@ -1,0 +1,186 @@
+#include "playtest/autopilot/MenuPlay.h"
+
+#include "economy/CoinShopCatalog.h"
+#include "engine/ui/ScreenSurvey.h"
+#include "game/GameController.h"
+#include "game/PrepareBattle.h"
+#include "playtest/autopilot/Fingers.h"
+#include "story/Caption.h"
+#include "story/CoverScreen.h"
+#include "story/DialogueManager.h"
+
+namespace playtest {
+namespace {
+
+using namespace outgrow;
+using ScreenSurvey::PressableControl;
+
+/// What closes a story's page, a lesson, the offer of more time and a result.
+constexpr std::array promptButtons{"Caption/OK", "Prompt", "GiveUp", "BattleResult/Claim"};
+/// A question that comes later than this after a choice was not asked for.
+constexpr int turnsToAsk = 6;
+constexpr int mostHandTaps = 60;
+/// From the hand's position to its fingertip, and how near to that a control must be, in world units.
+constexpr float handLength = 1;
+constexpr float handAccuracy = 0.6f;
+
+constexpr int battlesPerShopping = 4;
+/// Rewards first, since they pay for the rest.
+constexpr std::array shopTabs{"Achievements", "Skills", "Goods"};
+constexpr int mostTapsInShopTab = 6;
+constexpr std::array portals{"UltraPortal", "PremiumPortal", "NormalPortal"};
+
+Vec2 MiddleOfScreen()
+{
+    return Camera::Main()->WorldToScreen(Camera::Main()->ViewportToWorld({0.5f, 0.5f}));
+}
+
+const Object* TutorialHand()
+{
+    for (const Object* root : Scene::Roots()) {
+        if (root->IsActive() && root->name.ends_with("_Tutorial"))
+            return root;
+    }
+    return nullptr;
+}
+
+std::optional<PressableControl> ControlUnder(const Object& hand)
+{
+    const Camera& camera = *Camera::Main();
+    const Vec3 fingertip = Vec3(hand.Position().x, 0, hand.Position().z + handLength);
+    for (const PressableControl& control : ScreenSurvey::Controls()) {
+        if (glm::distance(camera.ScreenToWorld(control.box.At({0.5f, 0.5f})), fingertip) < handAccuracy)
+            return control;
+    }
+    return std::nullopt;
+}
+
+bool IsWorthBuying(const Object& control)
+{
+    const CoinShopCatalog* row = control.GetInParents<CoinShopCatalog>();
+    return row && (row->MyCategory() != ShopCategory::Cnvrsn || row->Entry().IsFriendWeapon());
+}
+
+} // namespace
+
+bool MenuPlay::AnswerPrompt()
+{
+    for (const char* button : promptButtons) {
+        if (fingers.Tap(button))
+            return true;
+    }
+    if (DialogueManager::isOpen)
+        return fingers.Tap(turnsSinceChoice < turnsToAsk ? "Answers/Yes" : "Answers/No");
+    if (CoverScreen::Instance->IsShowing()) {
+        fingers.Tap(MiddleOfScreen());
+        return true;
+    }
+    return false;
+}
+
+void MenuPlay::TakeTurn()
+{
+    if (AnswerPrompt() || DialogueManager::isOpen || GameController::isCrossFadingPanels ||
+        GameController::isWarmingUpApp)
+        return;
+    ++turnsSinceChoice;
+    if (spends && FollowHand())
+        return;
+    switch (GameController::gameState) {
+    case GAME_STATE::Battle: return;
+    case GAME_STATE::MainMenu: return PlayMainMenu();
+    case GAME_STATE::CoinCenter: return Shop();
+    case GAME_STATE::GenUniverse: return EnterPortal();
+    default: return fingers.PressBack();
+    }
+}
+
+void MenuPlay::OnBattleEnded()
+{
+    handTaps = 0;
+    turnsSinceChoice = turnsToAsk;
+    ++battlesSinceShopping;
+}
+
+bool MenuPlay::FollowHand()
+{
+    const Object* hand = TutorialHand();
+    if (!hand || handTaps == mostHandTaps)
+        return false;
+    const std::optional<PressableControl> control = ControlUnder(*hand);
+    // It launches when it has finished its shopping, with or without a hand.
+    if (!control || control->object.Get() == &GameController::startButton->Owner())
+        return false;
+    fingers.Tap(control->point);
+    turnsSinceChoice = 0;
+    ++handTaps;
+    return true;
+}
+
+void MenuPlay::PlayMainMenu()
+{
+    if (GameController::IsUniverseOver()) {
+        fingers.Tap("MainMenu/Portal");
+        return;
+    }
+    if (spends && PrepareBattle::IsPreparingBattle()) {
+        if (BuyPowerUp() || (battlesSinceShopping >= battlesPerShopping && fingers.Tap("Modes/Shop")))
+            return;
+    }
+    if (fingers.Tap("MainMenu/Start") && !PrepareBattle::CanPayLaunch())
+        turnsSinceChoice = 0;
+}
+
+/// All at once where the game offers that, or else the cheapest.
+bool MenuPlay::BuyPowerUp()
+{
+    if (!GameController::CanPurchaseAnyPowupLevel())
+        return false;
+    if (fingers.Tap("BuyAll"))
+        return true;
+    std::array byPrice = allPowTypes;
+    std::ranges::sort(byPrice, {}, [](POW_TYPE type) { return GameController::myPow_Unv[type].GetPrice(); });
+    return std::ranges::any_of(byPrice, [this](POW_TYPE type) {
+        const Object& button = GameController::pUpObj[type].pLvUp1Button->Owner();
+        return GameController::myPow_Unv[type].CanBuy() && fingers.Tap(button.Parent()->name + "/" + button.name);
+    });
+}
+
+/// Goes through the tabs, and takes what it can of the rewards, skills and allies at the top of each.
+void MenuPlay::Shop()
+{
+    if (!spends || shopTab == std::ssize(shopTabs)) {
+        battlesSinceShopping = shopTab = 0;
+        return fingers.PressBack();
+    }
+    if (tapsInShopTab++ == 0) {
+        fingers.Tap(shopTabs[size_t(shopTab)]);
+        return;
+    }
+    for (const PressableControl& control : ScreenSurvey::Controls()) {
+        if (tapsInShopTab <= mostTapsInShopTab && IsWorthBuying(*control.object)) {
+            turnsSinceChoice = 0;
+            return fingers.Tap(control.point);
+        }
+    }
+    tapsInShopTab = 0;
+    ++shopTab;
+}
+
+void MenuPlay::EnterPortal()
+{
+    if (!GameController::IsUniverseOver())
+        return fingers.PressBack();
+    if (!std::ranges::any_of(portals, [this](const char* portal) { return Choose(portal); }))
+        fingers.Tap(MiddleOfScreen());
+}
+
+bool MenuPlay::Choose(const char* control)
+{
+    if (!fingers.Tap(control))
+        return false;
+    turnsSinceChoice = 0;
+    return true;
+}
+
+} // namespace playtest
