@@ -64,7 +64,9 @@ Shape ShapeOf(const EnemyLaser& laser)
     constexpr float halfLength = 12;
     constexpr float halfWidth = 0.3f;
     const Object& beam = laser.Owner();
-    return {OnStage(beam.Position() + beam.Rotation() * Vec3(0, 0, halfLength)), halfWidth, {0, 0, halfLength},
+    return {OnStage(beam.Position() + beam.Rotation() * Vec3(0, 0, halfLength)),
+            halfWidth,
+            {0, 0, halfLength},
             beam.Rotation()};
 }
 

@@ -136,7 +136,7 @@ bool MenuPlay::BuyPowerUp()
 {
     if (!GameController::CanPurchaseAnyPowupLevel())
         return false;
-    if (fingers.Tap("BuyAll"))
+    if (GameController::IsPowAvailable(POW_TYPE::WeaponG) && fingers.Tap("BuyAll"))
         return true;
     std::array byPrice = allPowTypes;
     std::ranges::sort(byPrice, {}, [](POW_TYPE type) { return GameController::myPow_Unv[type].GetPrice(); });
