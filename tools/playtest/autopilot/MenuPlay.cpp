@@ -70,7 +70,7 @@ bool MenuPlay::AnswerPrompt()
             return true;
     }
     if (DialogueManager::isOpen)
-        return fingers.Tap(turnsSinceChoice < turnsToAsk ? "Answers/Yes" : "Answers/No");
+        return (turnsSinceChoice < turnsToAsk && fingers.Tap("Answers/Yes")) || fingers.Tap("Answers/No");
     if (CoverScreen::Instance->IsShowing()) {
         fingers.Tap(MiddleOfScreen());
         return true;
