@@ -32,6 +32,12 @@ void Check(std::string_view address)
 } // namespace
 } // namespace outgrow
 
+/// The reader is told the time, and has no business with the device.
+engine::Device& engine::Device::Current()
+{
+    std::abort();
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     engine::Resources::SetFolder(ASSETS_FOLDER);
