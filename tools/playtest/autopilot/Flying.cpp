@@ -37,10 +37,10 @@ constexpr Vec2 thumbRest{0.5f, 0.35f};
 
 constexpr float cruisingZ = -0.5f;
 constexpr float lowestZ = -3.5f;
-constexpr float highestZ = 11;
+constexpr float highestZ = 9;
 constexpr float widestX = 5;
 constexpr float firingDistance = 4;
-constexpr float enemyWorth = 2, bossWorth = 4, itemWorth = 5, coinWorth = 1.5f;
+constexpr float enemyWorth = 2, bossWorth = 4, itemWorth = 5, coinWorth = 1;
 /// A lure's appeal halves at this distance.
 constexpr float lureReach = 3;
 
