@@ -150,7 +150,7 @@ void PrepareBattle::UpdateScreen()
     MoveTabToDefault(*prepareBattleTab, true);
 
     if (std::exchange(canNotifyAd, false))
-        Run(pushMeManager::Instance->Notification(GameController::giftAdButton->Owner(), true));
+        pushMeManager::Instance->StartAdNotification(GameController::giftAdButton->Owner());
 
     if (canBuy) {
         if (std::exchange(canChangeToPowupState, false) && showsItems)

@@ -77,7 +77,6 @@ void LanguageManager::RebuildTexts()
     GameController::ApplyLanguage();
     FormatNumber::ApplyCurrentLanguage();
     Ruler::ApplyCurrentLanguage();
-    // TODO(story): HelpMessage::ApplyCurrentLanguage
     // TODO(allies): ShipSelector::ApplyLanguage
     // TODO(results): LeaderboardManager::ApplyCurrentLanguage
     // TODO(results): RankingResult::ApplyCurrentLanguage

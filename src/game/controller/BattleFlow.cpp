@@ -83,7 +83,7 @@ void BattleFlow::Launch()
         GameController::PowUpAll();
     GameController::prevPlayerSizeLevel = playerSizeLevel_InBattle;
     SetUp_Battle(false);
-    HelpManager::isHelpMode = false;
+    HelpManager::Instance->SetHelpMode(false);
     GameController::PRNG_GenerateSectors();
     Instance->Run(Battle());
     GameCallbacks::ExecuteWhenStartBattle();
