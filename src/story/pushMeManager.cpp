@@ -50,8 +50,9 @@ void pushMeManager::StartAdNotification(Ref<Object> target)
 {
     // TODO(tutorial): CanNotifyAd
     if (false)
-        Tweens::After(this, pulsesBeforeAd * PulseSeconds(), [this, target] { StartNotification(target); })
-            .OnRealTime();
+        Tweens::After(this, pulsesBeforeAd * PulseSeconds(), [this, target] {
+            StartNotification(target);
+        }).OnRealTime();
 }
 
 void pushMeManager::End()

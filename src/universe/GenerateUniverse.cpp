@@ -96,7 +96,7 @@ void GenerateUniverse::DoCancel(SpentStock myTimer)
 
 void GenerateUniverse::GenerateNewUniverse(int seed)
 {
-    HelpManager::isHelpMode = false;
+    HelpManager::Instance->SetHelpMode(false);
     isGeneratingNewUniverse = true;
     ++GameController::stats.portalsEntered;
     GameController::gameProgress.RecordVisitedUniv(GameController::universeNumber_Univ,

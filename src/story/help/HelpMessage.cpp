@@ -14,54 +14,54 @@ REGISTER_COMPONENT(HelpMessage);
 
 namespace {
 
-using Type = HelpMessage::MESSAGE_TYPE;
+using Kind = HelpMessage::MESSAGE_TYPE;
 
 constexpr float longTouchDuration = 0.65f;
 constexpr Color blinkColor{0, 0.5f, 0};
 
-const std::map<Type, WORD_KEY> textKeys{
-    {Type::Help, WORD_KEY::help_0},
-    {Type::UIRarecoin, WORD_KEY::help_1},
-    {Type::ButtonAd, WORD_KEY::help_2},
-    {Type::BUttonA_Buy, WORD_KEY::help_3},
-    {Type::ButtonSizeUp, WORD_KEY::help_4},
-    {Type::ButtonShotPowUp, WORD_KEY::help_5},
-    {Type::ButtonWeaponGrdUp, WORD_KEY::help_6},
-    {Type::ButtonTimeExtend, WORD_KEY::help_7},
-    {Type::ButtonStart, WORD_KEY::help_8StartBattle},
-    {Type::ButtonMemento, WORD_KEY::help_9},
-    {Type::ButtonM_Share, WORD_KEY::help_10},
-    {Type::ButtonM_Total, WORD_KEY::help_11},
-    {Type::ButtonM_Single, WORD_KEY::help_12},
-    {Type::ButtonM_Name, WORD_KEY::help_13},
-    {Type::ButtonPortal, WORD_KEY::help_14},
-    {Type::ButtonP_Random, WORD_KEY::help_15},
-    {Type::ButtonP_Gift, WORD_KEY::help_16},
-    {Type::ButtonSearchGift, WORD_KEY::help_17},
-    {Type::ButtonChangeBusterWeapon, WORD_KEY::help_18},
-    {Type::ButtonCoinCenter, WORD_KEY::help_19},
-    {Type::ButtonLeaderBoard, WORD_KEY::help_20},
-    {Type::ButtonSetting, WORD_KEY::help_21},
-    {Type::ButtonP_CarryOver, WORD_KEY::help_22},
-    {Type::Leaderboard_TotalGlobal, WORD_KEY::help_23},
-    {Type::Leaderboard_TotalFriends, WORD_KEY::help_24},
-    {Type::ButtonDailyRun_Common, WORD_KEY::help_25},
-    {Type::ButtonDailyRun_YourOwn, WORD_KEY::help_26},
-    {Type::AutoLvUp, WORD_KEY::help_27_autoLevelUp},
-    {Type::ShipSelector, WORD_KEY::help_29_shipSelector},
-    {Type::DailyRunTab, WORD_KEY::help_30_dailyTab},
-    {Type::GameInstruction, WORD_KEY::_GameInstructions},
-    {Type::AllPowerLvUp, WORD_KEY::help_allPowUpButton},
-    {Type::ToggleBulletTimeModeButton, WORD_KEY::tuto_BulletTime},
-    {Type::AdsCoin, WORD_KEY::help_AdsCoin},
-    {Type::BookMark, WORD_KEY::help_BookMark},
+const std::map<Kind, WORD_KEY> textKeys{
+    {Kind::Help, WORD_KEY::help_0},
+    {Kind::UIRarecoin, WORD_KEY::help_1},
+    {Kind::ButtonAd, WORD_KEY::help_2},
+    {Kind::BUttonA_Buy, WORD_KEY::help_3},
+    {Kind::ButtonSizeUp, WORD_KEY::help_4},
+    {Kind::ButtonShotPowUp, WORD_KEY::help_5},
+    {Kind::ButtonWeaponGrdUp, WORD_KEY::help_6},
+    {Kind::ButtonTimeExtend, WORD_KEY::help_7},
+    {Kind::ButtonStart, WORD_KEY::help_8StartBattle},
+    {Kind::ButtonMemento, WORD_KEY::help_9},
+    {Kind::ButtonM_Share, WORD_KEY::help_10},
+    {Kind::ButtonM_Total, WORD_KEY::help_11},
+    {Kind::ButtonM_Single, WORD_KEY::help_12},
+    {Kind::ButtonM_Name, WORD_KEY::help_13},
+    {Kind::ButtonPortal, WORD_KEY::help_14},
+    {Kind::ButtonP_Random, WORD_KEY::help_15},
+    {Kind::ButtonP_Gift, WORD_KEY::help_16},
+    {Kind::ButtonSearchGift, WORD_KEY::help_17},
+    {Kind::ButtonChangeBusterWeapon, WORD_KEY::help_18},
+    {Kind::ButtonCoinCenter, WORD_KEY::help_19},
+    {Kind::ButtonLeaderBoard, WORD_KEY::help_20},
+    {Kind::ButtonSetting, WORD_KEY::help_21},
+    {Kind::ButtonP_CarryOver, WORD_KEY::help_22},
+    {Kind::Leaderboard_TotalGlobal, WORD_KEY::help_23},
+    {Kind::Leaderboard_TotalFriends, WORD_KEY::help_24},
+    {Kind::ButtonDailyRun_Common, WORD_KEY::help_25},
+    {Kind::ButtonDailyRun_YourOwn, WORD_KEY::help_26},
+    {Kind::AutoLvUp, WORD_KEY::help_27_autoLevelUp},
+    {Kind::ShipSelector, WORD_KEY::help_29_shipSelector},
+    {Kind::DailyRunTab, WORD_KEY::help_30_dailyTab},
+    {Kind::GameInstruction, WORD_KEY::_GameInstructions},
+    {Kind::AllPowerLvUp, WORD_KEY::help_allPowUpButton},
+    {Kind::ToggleBulletTimeModeButton, WORD_KEY::tuto_BulletTime},
+    {Kind::AdsCoin, WORD_KEY::help_AdsCoin},
+    {Kind::BookMark, WORD_KEY::help_BookMark},
 };
 
 } // namespace
 
-std::string HelpMessage::MessageString(Type mssgType)
+std::string HelpMessage::MessageString(MESSAGE_TYPE mssgType)
 {
-    return (mssgType == Type::ToggleBulletTimeModeButton ? "ON:\n" : "") + LanguageManager::Get(textKeys.at(mssgType));
+    return (mssgType == Kind::ToggleBulletTimeModeButton ? "ON:\n" : "") + LanguageManager::Get(textKeys.at(mssgType));
 }
 
 void HelpMessage::Start()
@@ -81,8 +81,8 @@ bool HelpMessage::IsUsingGameState() const
     using Tab = PrepareBattle::PREPARE_STATE;
     const Tab tab = PrepareBattle::Instance->prepareState;
     switch (myType) {
-    case Type::ButtonCoinCenter: return !PrepareBattle::IsPreparingBattle() || tab == Tab::Coincenter;
-    case Type::AllPowerLvUp: return PrepareBattle::IsPreparingBattle() && tab == Tab::PowUp;
+    case Kind::ButtonCoinCenter: return !PrepareBattle::IsPreparingBattle() || tab == Tab::Coincenter;
+    case Kind::AllPowerLvUp: return PrepareBattle::IsPreparingBattle() && tab == Tab::PowUp;
     default: return true;
     }
 }
@@ -106,7 +106,7 @@ void HelpMessage::AwaitLongTouch()
     UtilityTool::BlinkImage(reporter->Owner().Require<Image>(), Color::white, blinkColor);
 
     touchedSeconds = reporter->isFingerOn ? touchedSeconds + Time::Delta() : 0;
-    if (touchedSeconds > longTouchDuration || myType == Type::Help)
+    if (touchedSeconds > longTouchDuration || myType == Kind::Help)
         Display();
 }
 

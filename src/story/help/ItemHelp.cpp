@@ -17,7 +17,7 @@ using enum WORD_KEY;
 using IHELP = ItemHelp::IHELP;
 
 constexpr float openTabAlpha = 0.5f;
-constexpr auto unknownPerkTitle = "<color=yellow>???</color>";
+constexpr auto unknownPerkTitle = R"(<color=yellow>???</color>)";
 
 struct Description {
     WORD_KEY firstLine;

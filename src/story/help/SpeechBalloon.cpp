@@ -103,7 +103,7 @@ Routine SpeechBalloon::Speak()
     const float duration = displayFT * GameController::FadeTime();
     const ItemType suggestion = GetPowUpIconTypeForTutorial();
     balloon->SetActive(true);
-    Tweens::Scale(balloon, 1, inflateShare * duration).SetEase(Ease::OutBack);
+    Tweens::Scale(balloon, 1, inflateShare * duration);
     co_await Seconds(iconDelayShare * duration);
 
     if (const auto icon = PrefabAtlas::SpawnWithParent<PowIcon>(iconPos, CoinsTag::powIcon)) {
