@@ -52,5 +52,19 @@ TEST_F(PlaytestTest, TheSameScriptGivesTheSameStateWhetherOrNotItIsWatched)
     EXPECT_NEAR(double(std::filesystem::file_size(scratch.Path() / "sound.wav")), bytesOfOneSecond, 100);
 }
 
+TEST_F(PlaytestTest, TheSameBattlesGiveTheSameStateAndAnotherUniverseGivesAnother)
+{
+    const auto hashAfterBattleIn = [this](int universe) {
+        const ShellResult result = Play(fmt::format("autopilot on\nuntil logbook.battles == 1\nautopilot off\n"
+                                                    "universe {}\nautopilot on\nuntil logbook.battles == 2\nhash",
+                                                    universe));
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+        return result.output.substr(result.output.rfind("hash=") + 1);
+    };
+    const std::string first = hashAfterBattleIn(7);
+    EXPECT_EQ(hashAfterBattleIn(7), first);
+    EXPECT_NE(hashAfterBattleIn(8), first);
+}
+
 } // namespace
 } // namespace engine

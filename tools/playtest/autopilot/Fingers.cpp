@@ -43,6 +43,11 @@ bool Fingers::Tap(std::string_view control)
     return found.has_value();
 }
 
+bool Fingers::TapFirstOf(std::span<const char* const> controls)
+{
+    return std::ranges::any_of(controls, [this](const char* control) { return Tap(control); });
+}
+
 void Fingers::PressBack()
 {
     InputFeed::KeyDown(Key::Back);

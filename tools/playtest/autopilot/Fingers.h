@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace playtest {
@@ -23,6 +24,7 @@ public:
     void Tap(glm::vec2 point);
     /// False if a finger could not press a control of that name now.
     bool Tap(std::string_view control);
+    bool TapFirstOf(std::span<const char* const> controls);
     void PressBack();
 
     bool IsThumbDown() const { return thumb.has_value(); }

@@ -46,8 +46,9 @@ constexpr float lureReach = 3;
 
 constexpr int framesPerWeapon = 90;
 constexpr size_t crowd = 12;
-constexpr std::array skillButtons{"Skills/Hellfire", "Skills/ShadowClone", "Skills/SharpShooter", "Skills/Growth",
-                                  "Skills/GoldFinger"};
+constexpr std::array weaponButtons{
+    "Bomb",    "Skills/Hellfire", "Skills/ShadowClone", "Skills/SharpShooter", "Skills/Growth", "Skills/GoldFinger",
+    "AutoShot"};
 
 Vec3 OnStage(Vec3 point)
 {
@@ -202,8 +203,8 @@ void Flying::Steer()
 void Flying::UseWeapons()
 {
     const bool isPressed = isBossInSight || dangers.size() >= crowd;
-    if (isPressed && !fingers.Tap("Bomb") && !(isBossInSight && fingers.Tap("Buster")))
-        std::ranges::any_of(skillButtons, [this](const char* skill) { return fingers.Tap(skill); });
+    if (isPressed && !(isBossInSight && fingers.Tap("Buster")))
+        fingers.TapFirstOf(weaponButtons);
 }
 
 } // namespace playtest

@@ -16,7 +16,7 @@ using namespace outgrow;
 using ScreenSurvey::PressableControl;
 
 /// What closes a story's page, a lesson, the offer of more time and a result.
-constexpr std::array promptButtons{"Caption/OK", "Prompt", "GiveUp", "BattleResult/Claim"};
+constexpr std::array promptButtons{"Caption/OK", "Prompt", "GiveUp", "BattleResult/Claim", "UnivResult/Confirm"};
 /// A question that comes later than this after a choice was not asked for.
 constexpr int turnsToAsk = 6;
 constexpr int mostHandTaps = 60;
@@ -65,10 +65,8 @@ bool IsWorthBuying(const Object& control)
 
 bool MenuPlay::AnswerPrompt()
 {
-    for (const char* button : promptButtons) {
-        if (fingers.Tap(button))
-            return true;
-    }
+    if (fingers.TapFirstOf(promptButtons))
+        return true;
     if (DialogueManager::isOpen)
         return (turnsSinceChoice < turnsToAsk && fingers.Tap("Answers/Yes")) || fingers.Tap("Answers/No");
     if (CoverScreen::Instance->IsShowing()) {
@@ -171,16 +169,8 @@ void MenuPlay::EnterPortal()
 {
     if (!GameController::IsUniverseOver())
         return fingers.PressBack();
-    if (!std::ranges::any_of(portals, [this](const char* portal) { return Choose(portal); }))
-        fingers.Tap(MiddleOfScreen());
-}
-
-bool MenuPlay::Choose(const char* control)
-{
-    if (!fingers.Tap(control))
-        return false;
-    turnsSinceChoice = 0;
-    return true;
+    if (fingers.TapFirstOf(portals))
+        turnsSinceChoice = 0;
 }
 
 } // namespace playtest

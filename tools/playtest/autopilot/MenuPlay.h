@@ -23,11 +23,10 @@ private:
     bool BuyPowerUp();
     void Shop();
     void EnterPortal();
-    /// Presses something on purpose, and so will say yes to the question that follows.
-    bool Choose(const char* control);
 
     Fingers& fingers;
     bool spends;
+    /// Since it last pressed something that asks a question, to which it will say yes.
     int turnsSinceChoice = 0;
     /// It stops following a hand that leads nowhere, until the next battle.
     int handTaps = 0;
