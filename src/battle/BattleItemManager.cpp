@@ -116,7 +116,7 @@ void BattleItemManager::UpdateSkillsStatus()
 {
     for (const Ref<Description>& skill : skillDescs) {
         Gift& timer = skill->MyTimer();
-        const bool isOpen = CoinShopMenu::Instance->IsPurchased(skill->Facts().item) &&
+        const bool isOpen = CoinShopMenu::IsPurchased(skill->Facts().item) &&
                             (DemoBattle::IsPlaying() || Ship::HasSkill_Current(skill->type));
         if (!std::exchange(timer.isOpend, isOpen) && isOpen) {
             // The stock may still have the levels of the last universe, or of the demo.
@@ -147,12 +147,11 @@ void BattleItemManager::ChargeAllSkill(int n)
 
 void BattleItemManager::OpenDemoSkills(bool shouldOpen)
 {
-    CoinShopMenu& shop = *CoinShopMenu::Instance;
-    if (shouldOpen && shop.IsPurchased(ShopItem::OnceInUniv_Skill_G_Growth))
+    if (shouldOpen && CoinShopMenu::IsPurchased(ShopItem::OnceInUniv_Skill_G_Growth))
         return DemoBattle::Set_Skills_StockAndTimer();
 
     for (const ItemType skill : demoSkills)
-        shop.saveData.SetActive(CoinShopMenu::SAVET::Purchased, SkillFacts::Of(skill).item, shouldOpen);
+        CoinShopMenu::saveData.SetActive(CoinShopMenu::SAVET::Purchased, SkillFacts::Of(skill).item, shouldOpen);
     UpdateSkillsStatus();
     if (!shouldOpen) {
         ExpireAllSkillEffects();

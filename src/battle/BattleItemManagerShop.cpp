@@ -74,7 +74,7 @@ int BattleItemManager::Price(int addingLv) const
 
 bool BattleItemManager::CanOpenFirstSkill()
 {
-    return GameController::universeNumber_Univ == 0 || CoinShopMenu::Instance->CanOpenAnySkill();
+    return GameController::universeNumber_Univ == 0 || CoinShopMenu::CanOpenAnySkill();
 }
 
 bool BattleItemManager::CanUpgradeSkill() const

@@ -72,7 +72,7 @@ ZoneDifficulty Scaling::PRNG_GetCurrentMetasectorDifficulty()
     const float forDepth = Random::Float(0, static_cast<float>(zone) / static_cast<float>(goal));
     const float forLength = Random::Float(0, static_cast<float>(goal) / Balance::MAX_METASECTOR_INDEX);
     if (universeNumber_Univ == 0)
-        return static_cast<ZoneDifficulty>(DemoBattle::Instance->IsPlaying() ? DemoBattle::difficultyInt : 0);
+        return static_cast<ZoneDifficulty>(DemoBattle::IsPlaying() ? DemoBattle::difficultyInt : 0);
 
     int difficulty = std::min(ToInt(MS_DifficultyLength * Clamp01(forDepth + forLength)), MS_DifficultyLength - 1);
     if (zone > 0 && zone % hardZoneInterval == 0)

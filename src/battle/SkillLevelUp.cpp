@@ -39,7 +39,7 @@ void SkillLevelUp::Press()
     BattleItemManager& skills = *BattleItemManager::Instance;
     if (!skills.CanUpgradeSkill())
         return AudioManager::PlaySE("se_te");
-    CoinShopMenu::Instance->Pay(CoinShopMenu::CATEGORY::Soul, skills.SkillPrice());
+    CoinShopMenu::Pay(CoinShopMenu::CATEGORY::Soul, skills.SkillPrice());
     skills.UseSkillLevelItem(data.skillName, data.levelType, data.addingLevel);
     AudioManager::PlaySE("bgm_coinin_1");
 }

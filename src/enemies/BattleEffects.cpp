@@ -25,6 +25,14 @@ Ref<Object> Spawn(VfxTag tag, Vec3 position, Quat rotation, float worldScale, Re
     return effect;
 }
 
+Ref<Object> Charge(Color color, Vec3 position, float worldScale, Ref<Object> parent)
+{
+    const Ref<Object> effect = Spawn(VfxTag::vfxChargingLaser, position, {}, worldScale, parent);
+    if (effect)
+        effect->Require<ParticleSystem>().color = color;
+    return effect;
+}
+
 void Explode(VfxTag tag, Object& root, Vec3 position, float worldScale, float bodyScale)
 {
     const Ref<Object> fireball = Spawn(tag, position, RandomRotation(), worldScale, root);

@@ -34,7 +34,7 @@ float PRNG_Draw()
 
 bool HasCoinshopRenewalItem()
 {
-    if (!CoinShopMenu::Instance->IsPurchased(ShopItem::Achieve0080_Memento_Rarity1_7))
+    if (!CoinShopMenu::IsPurchased(ShopItem::Achieve0080_Memento_Rarity1_7))
         return false;
     const UnivProgress& progress = GameController::univProgress;
     const int zonesSince =
@@ -60,7 +60,7 @@ bool HasGiftAdItem()
 
 CoinBoxItems CoinBoxItems::Roll()
 {
-    const bool isDemo = DemoBattle::Instance->IsPlaying();
+    const bool isDemo = DemoBattle::IsPlaying();
     CoinBoxItems items;
     items.hasCoinShopRenewalItem = !isDemo && HasCoinshopRenewalItem();
     items.hasGiftAdItem = HasGiftAdItem();

@@ -119,7 +119,7 @@ void Enemy::SetUpBattleParams()
     const double baseHp = baseHitPoint * (isFirstCoinBox ? firstCoinBoxHpShare : 1);
     const EnemyModifier::Build build = EnemyModifier::GetHpAndScale(myRank, GameController::Difficulty_Msec(), baseHp);
     launchHitPoint = build.hitPoints * GameController::GetHpMultiplier() * Gap::enHpMultiplier;
-    if (DemoBattle::Instance->IsPlaying()) {
+    if (DemoBattle::IsPlaying()) {
         if (myRank == RANK::Normal)
             launchHitPoint *= DemoBattle::normalEnemyHpMultiplier;
         else if (IsBoss())

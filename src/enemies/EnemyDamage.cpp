@@ -39,7 +39,8 @@ void PlaySmallHitSE()
     if (std::exchange(frame, Time::FrameCount()) != Time::FrameCount())
         smallHitSECount = 0;
     if (smallHitSECount++ > smallHitSEUpperLimNumPerFrame)
-        AudioManager::RestartSE("explosion_3");
+        AudioManager::StopSE("explosion_3");
+    AudioManager::PlaySE("explosion_3");
 }
 
 void PlayBeingHitSE(VfxTag vfx)

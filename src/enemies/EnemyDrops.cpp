@@ -123,7 +123,7 @@ void Enemy::ReleaseCargo()
     if (item && hasDoor) {
         item->Initialize(ItemType::Door, 0);
         BattleManager::Instance->SetVfxOnFlowerDoor(item->Owner());
-    } else if (item && DemoBattle::Instance->IsPlaying()) {
+    } else if (item && DemoBattle::IsPlaying()) {
         item->Initialize(DemoBattle::Instance->BoostItem(), 0);
     } else if (item) {
         item->Initialize(ItemType::None, bounty.Remaining() * itemScoreShare);

@@ -86,7 +86,7 @@ class PlayerWeapon : public Behaviour {
     /// A critical hit charges the buster twice.
     void ChargeBuster(double critM) { busterWeaponChargeCount += critM > 1 ? 2 : 1; }
     void ShootBusterWeapon();
-    /// Takes a harpoon that has just struck into the ring, in place of the oldest, and has the whole ring fire.
+    /// Takes a harpoon that has just struck and has all that are stuck fire. Beyond the stock, the oldest goes.
     void AddStuckHarpoon(PlayerStuckHarpoon& harpoon, double damage);
 
     int TapBoltNum() const { return tapBoltNum; }
@@ -142,8 +142,9 @@ private:
     int prevBombLevel = 0;
     float bombWait = startFadeTime;
     float busterWeaponWait = startFadeTime;
+    /// The latest to have struck, oldest first, and how many of them may stay.
     std::vector<Ref<PlayerStuckHarpoon>> harpoonsOnWhale;
-    size_t currentHarpoonIndex = 0;
+    int harpoonLimit = 0;
     int tapBoltNum = tapBoltMaxNum;
     float tapWait = 0;
     float addingTapBoltWait = 0;

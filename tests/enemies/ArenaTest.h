@@ -1,11 +1,10 @@
 #pragma once
 
-#include "battle/waves/Spawner.h"
-#include "battle/waves/WaveController.h"
 #include "core/PrefabAtlas.h"
 #include "enemies/Enemy.h"
 #include "enemies/movement/Mover.h"
 #include "player/PlayerController.h"
+#include "tests/support/EmptyStage.h"
 #include "tests/support/GameTest.h"
 
 namespace outgrow {
@@ -19,11 +18,7 @@ protected:
     {
         GameController::gameProgress.isNoTouchSlow = false;
         LaunchBattle();
-        for (const Ref<WaveController>& waves : Scene::FindAll<WaveController>())
-            waves->SetEnabled(false);
-        for (const Ref<Spawner>& spawner : Scene::FindAll<Spawner>())
-            spawner->Owner().SetActive(false);
-        GameController::rawTime_ExternalExtender += 1e6f;
+        EmptyStage();
         PlayUntil([] { return !Ship().IsInvincible(); });
         Ship().SetFireArmsActive(false);
         Ship().Owner().SetPosition(shipPlace);

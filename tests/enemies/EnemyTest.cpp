@@ -36,6 +36,17 @@ TEST_F(EnemyTest, DiesOnceAtExactlyZeroAndComesBackWhole)
     EXPECT_EQ(crab->currentHitPoint, launch);
 }
 
+TEST_F(EnemyTest, ASingleHitIsHeard)
+{
+    const Ref<Enemy> crab = Place(enemyCrab);
+    RunFrame();
+    crab->differenceHitPoint -= crab->launchHitPoint / 4;
+    RunFrame();
+    EXPECT_TRUE(std::ranges::any_of(Scene::FindAll<AudioSource>(), [](Ref<AudioSource> source) {
+        return source->IsPlaying() && source->clip.Name() == "explosion_3";
+    }));
+}
+
 TEST_F(EnemyTest, SegmentsLingerUntilTheirHeadDiesAndEarnNoKill)
 {
     const Ref<Enemy> head = Place(enemyWormHead, {3, 0, 8});

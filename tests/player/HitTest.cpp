@@ -139,6 +139,23 @@ TEST_F(HitTest, TheWideLaserBurnsAllInItsWayOnceItHasWarmedUp)
     EXPECT_EQ(DamageTo(aside), 0);
 }
 
+TEST_F(HitTest, ACloneMadeDuringTheWideLaserDoesNotKeepItsGlow)
+{
+    SetUpRange();
+    const auto glows = [] {
+        const auto systems = Scene::FindAll<ParticleSystem>();
+        return std::ranges::count_if(
+            systems, [](Ref<ParticleSystem> system) { return system->Owner().name.starts_with("vfxChargingLaser"); });
+    };
+    PlayerWeapon::mySubWeaponTypes_Univ[2] = B_WideLaser;
+    Gun().ReleaseBomb();
+    RunSeconds(1);
+    Player().CloneSelf();
+    EXPECT_EQ(glows(), 1);
+    RunSeconds(10);
+    EXPECT_EQ(glows(), 0);
+}
+
 TEST_F(HitTest, TheVoidBombComesToRestAndGrinds)
 {
     SetUpRange();
@@ -163,6 +180,15 @@ TEST_F(HitTest, EachHarpoonFiresThoseAlreadyStuckAndTheyGoWithTheirEnemy)
     enemy.Owner().SetActive(false);
     RunFrame();
     EXPECT_FALSE(enemy.Owner().GetInChildren<PlayerStuckHarpoon>(Search::All));
+}
+
+TEST_F(HitTest, AnAbsurdHarpoonStockCostsNoMemory)
+{
+    SetUpRange(std::numeric_limits<int>::max());
+    Target({0, 0, 6});
+    Shoot(Buster_Harpoon);
+    RunSeconds(2);
+    EXPECT_EQ(Scene::FindAll<PlayerStuckHarpoon>().size(), 1);
 }
 
 TEST_F(HitTest, ARingOfOneSlotKeepsAndFiresNoHarpoon)

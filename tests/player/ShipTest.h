@@ -1,11 +1,11 @@
 #pragma once
 
-#include "battle/waves/WaveController.h"
 #include "enemies/Enemy.h"
 #include "engine/input/InputFeed.h"
 #include "player/PlayerBullet.h"
 #include "player/PlayerController.h"
 #include "player/PlayerWeapon.h"
+#include "tests/support/EmptyStage.h"
 #include "tests/support/GameTest.h"
 
 namespace outgrow {
@@ -21,11 +21,7 @@ protected:
     {
         Boot();
         LaunchBattle();
-        GameController::rawTime_ExternalExtender += 1000;
-        for (const Ref<WaveController>& waves : Scene::FindAll<WaveController>())
-            waves->Owner().SetActive(false);
-        for (const Ref<Enemy>& enemy : Scene::FindAll<Enemy>())
-            enemy->Owner().SetActive(false);
+        EmptyStage();
         RunSeconds(1);
     }
 

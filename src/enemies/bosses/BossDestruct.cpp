@@ -97,7 +97,7 @@ Routine BossDestruct::Destruct()
     const Ref<Object> rift = PrefabAtlas::Spawn(VfxTag::vfxSpaceWarp, Owner().Position(), Owner().Rotation());
     if (rift && Items::IsBossEnoughSize(deadBossScaleMag))
         BattleManager::Instance->SetExitDoorOn(*rift, false);
-    if (!DemoBattle::Instance->IsPlaying()) {
+    if (!DemoBattle::IsPlaying()) {
         if (GameController::CurrentZoneIndex() != 0 && !isGoal)
             Tutorial::Instance->AboutSoulCoin();
         GetBossFirstKillReward();

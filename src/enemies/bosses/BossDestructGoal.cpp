@@ -79,7 +79,7 @@ Routine BossDestruct::GoalReward()
 Routine BossDestruct::HarpoonLottery()
 {
     constexpr auto harpoon = BusterWeaponStock::NAME::Harpoon1;
-    if (!CoinShopMenu::Instance->IsPurchased(ShopItem::Achieve008_Memento_Rarity1_1) || !PRNG_HoldsHarpoon() ||
+    if (!CoinShopMenu::IsPurchased(ShopItem::Achieve008_Memento_Rarity1_1) || !PRNG_HoldsHarpoon() ||
         GameController::gameProgress.busterWeaponStocks[static_cast<size_t>(harpoon)] >= Balance::BUSTER_MAX_STOCK_NUM)
         co_return;
 

@@ -32,7 +32,7 @@ EnemiesTag FirstUniverseBoss(int zone)
     constexpr std::array fromZoneOne{EnemiesTag::enemyButterfly, EnemiesTag::enemyWasp, EnemiesTag::enemySniperBug};
     if (zone >= 1 && zone <= std::ssize(fromZoneOne))
         return fromZoneOne[zone - 1];
-    return DemoBattle::Instance->IsPlaying() ? DemoBattle::demoBoss : EnemiesTag::enemyScoutBug;
+    return DemoBattle::IsPlaying() ? DemoBattle::demoBoss : EnemiesTag::enemyScoutBug;
 }
 
 /// The coin-box boss is made of the coins that the player has let slip.

@@ -56,7 +56,9 @@ Routine EnemyLaser::WarmUpLaser()
 {
     const float fadeTime = GameController::FadeTime();
     bodyRenderer->OwnMaterial().tintColor = initColor * warningTint;
-    StartCharging();
+    // Beside the beam and not under it, where it would be stretched to the beam's length.
+    chargingLaserVfx =
+        BattleEffects::Charge(Color::magenta, Owner().Position(), Owner().Root().LocalScale().x, baseMuzzleT);
     for (float left = warningTimeFT * fadeTime; left > 0; left -= Time::Delta()) {
         SetWidth(initWarmUpStartScaleMag);
         co_await NextFrame();
@@ -73,13 +75,6 @@ Routine EnemyLaser::WarmUpLaser()
         SetWidth(Lerp(initWarmUpStartScaleMag, initWarmUpEndScaleMag, swing * swing));
         co_await NextFrame();
     }
-}
-
-void EnemyLaser::StartCharging()
-{
-    // Beside the beam and not under it, where it would be stretched to the beam's length.
-    chargingLaserVfx = BattleEffects::Spawn(VfxTag::vfxChargingLaser, Owner().Position(), Owner().Rotation(),
-                                            Owner().Root().LocalScale().x, baseMuzzleT);
 }
 
 float EnemyLaser::LocalWidth(float width) const
@@ -176,7 +171,6 @@ void EnemyLaser::OnEnd()
 {
     if (chargingLaserVfx)
         chargingLaserVfx->SetActive(false);
-    StopRoutines();
 }
 
 } // namespace outgrow

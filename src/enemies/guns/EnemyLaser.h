@@ -34,7 +34,6 @@ private:
     void OnEnd() override;
 
     Routine WarmUpLaser();
-    void StartCharging();
     /// The local width at which it looks `width` wide at root scale 1.
     float LocalWidth(float width) const;
     void SetWidth(float width);

@@ -2,8 +2,9 @@
 
 #include "core/FloatExtension.h"
 #include "core/UtilityTool.h"
-#include "enemies/movement/Steering.h"
+#include "enemies/movement/FreeFlight.h"
 #include "game/GameController.h"
+#include "player/PlayerBullet.h"
 #include "player/PlayerWeapon.h"
 #include "universe/CharacterAnimator.h"
 
@@ -15,12 +16,12 @@ constexpr float columnWidth = (GameController::stageBoundary.right - GameControl
 constexpr float flyingHeight = 2;
 
 constexpr int framesPerEnemy = 480;
-/// Targets lie this far inside the stage; the ghost itself may stray outside it.
+/// Random headings lie this far inside the stage; the ghost itself may stray outside it.
 constexpr float targetMargin = -1;
 constexpr float strayMargin = 4;
 constexpr float homePullBase = 1.6f;
 constexpr float chainPullBase = 1.7f;
-constexpr float heroTurnRate = Steering::usualTurnRate / 4;
+constexpr float heroTurnRate = FreeFlight::usualTurnRate / 4;
 constexpr float exitZ = 25;
 
 } // namespace
@@ -60,7 +61,7 @@ void GhostMover::FreeMoveStart()
         targetType == TargetType::RandomEnemy ? GameController::pWeapon->GetTargetEnemy() : GameController::player;
     myVelocity = {0, 0, initSpeed};
     if (FloatExtension::Ne(accelation, 0) && targetType == TargetType::RandomDirection) {
-        cycleFrame = Steering::DrawCycleFrames();
+        cycleFrame = FreeFlight::DrawCycleFrames();
         DrawHeading();
     }
 }
@@ -77,8 +78,7 @@ void GhostMover::FreeMoveUpdate()
 
 bool GhostMover::NeedsNewEnemy() const
 {
-    return !targetT || !targetT->IsActive() || !UtilityTool::IsInBoundary(targetT->Position(), targetMargin) ||
-           Steering::IsLastFrameOfCycle(framesPerEnemy);
+    return !PlayerBullet::IsWorthChasing(targetT) || FreeFlight::IsLastFrameOfCycle(framesPerEnemy);
 }
 
 void GhostMover::DrawHeading()
@@ -90,7 +90,7 @@ void GhostMover::UpdateVelocity()
 {
     const bool roams = targetType == TargetType::RandomDirection;
     const Vec3 heading = roams ? tmpDirection : targetT->Position() + GetFormationAdjuster(myId) - Owner().Position();
-    if (roams && Steering::IsLastFrameOfCycle(cycleFrame))
+    if (roams && FreeFlight::IsLastFrameOfCycle(cycleFrame))
         DrawHeading();
     myVelocity =
         ClampLength(myVelocity + Normalized(heading) * accelation * Time::Delta(), initSpeed * speedMultiPlyLimit);
@@ -105,21 +105,21 @@ Vec3 GhostMover::GetFormationAdjuster(int unitId)
 
 Quat GhostMover::GetHeadRotation() const
 {
-    const float rate = isHeroMove ? heroTurnRate : Steering::usualTurnRate;
-    const Vec3 direction = Steering::TurnTowards(Owner().Forward(), myVelocity, rate * Time::Delta());
-    return LookRotation(direction) * Steering::GetBodyZ_AxisRot(direction, 1);
+    const float rate = isHeroMove ? heroTurnRate : FreeFlight::usualTurnRate;
+    const Vec3 direction = FreeFlight::TurnTowards(Owner().Forward(), myVelocity, rate * Time::Delta());
+    return LookRotation(direction) * FreeFlight::GetBodyZ_AxisRot(direction, 1);
 }
 
 void GhostMover::MoveIntoScreen()
 {
     if (!UtilityTool::IsInBoundary(Owner().Position(), strayMargin))
-        Steering::Pull(Owner(), GameController::player->Position(), homePullBase);
+        FreeFlight::Pull(Owner(), GameController::player->Position(), homePullBase);
 }
 
 void GhostMover::PullChainFromParent()
 {
     if (isChainedToParent && Owner().Parent())
-        Steering::Pull(Owner(), Owner().Parent()->Position() + GetFormationAdjuster(myId), chainPullBase);
+        FreeFlight::Pull(Owner(), Owner().Parent()->Position() + GetFormationAdjuster(myId), chainPullBase);
 }
 
 void GhostMover::ExitScreen()

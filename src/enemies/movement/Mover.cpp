@@ -3,8 +3,8 @@
 #include "core/UtilityTool.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyModifier.h"
+#include "enemies/movement/FreeFlight.h"
 #include "enemies/movement/SpawnWarning.h"
-#include "enemies/movement/Steering.h"
 #include "game/GameController.h"
 
 namespace outgrow {
@@ -184,9 +184,9 @@ void Mover::WarnOfAppearance() const
 void Mover::BossAdditionalMove()
 {
     if (!UtilityTool::IsInBoundary(Owner().Position(), WorldScale() + 1))
-        Steering::Pull(Owner(), targetT->Position(), bossPullBase);
+        FreeFlight::Pull(Owner(), targetT->Position(), bossPullBase);
     if (wayPointsType == WayPointsType::StayAroundCenter && targetWpIndex >= 0 && targetWpIndex < std::ssize(wayPoints))
-        Steering::Pull(Owner(), GetScreenPosFromFormationPos(wayPoints[targetWpIndex]), bossPullBase);
+        FreeFlight::Pull(Owner(), GetScreenPosFromFormationPos(wayPoints[targetWpIndex]), bossPullBase);
 }
 
 void Mover::CalmBody()

@@ -3,7 +3,7 @@
 #include "core/FloatExtension.h"
 #include "core/UtilityTool.h"
 #include "enemies/Enemy.h"
-#include "enemies/movement/Steering.h"
+#include "enemies/movement/FreeFlight.h"
 #include "game/GameController.h"
 #include "game/PrepareBattle.h"
 
@@ -72,7 +72,7 @@ void Mover::InitializeAccelPurpose()
     if (accelPurpose != AccelPurpose::HorizontalMove && accelPurpose != AccelPurpose::Random)
         return;
     startFrame = Time::FrameCount();
-    cycleFrame = Steering::DrawCycleFrames();
+    cycleFrame = FreeFlight::DrawCycleFrames();
     tmpDirection = accelPurpose == AccelPurpose::Random ? DrawHeading() : Axis::right;
 }
 
@@ -83,7 +83,7 @@ Vec3 Mover::NextSteeringDirection()
     case AccelPurpose::Forward: return initLocalDirection;
     case AccelPurpose::Homing: return GetFormationAdjustedHomingPos(targetT->Position()) - Owner().Position();
     case AccelPurpose::Random:
-        if (Steering::IsLastFrameOfCycle(cycleFrame))
+        if (FreeFlight::IsLastFrameOfCycle(cycleFrame))
             tmpDirection = DrawHeading();
         return heading;
     case AccelPurpose::HorizontalMove:
@@ -135,7 +135,7 @@ void Mover::FreeMoveWayPointsUpdate()
     const float ratio = GetSlowDownedAccelRatioValue01(toTarget);
     const bool darts = IsDragonFlyBoss();
     const float turnLimit = (darts ? 2.0f : 1.0f) / ratio;
-    Accelerate(Steering::TurnTowards(myVelocity, toTarget, turnLimit) * (darts ? accelation * ratio : accelation));
+    Accelerate(FreeFlight::TurnTowards(myVelocity, toTarget, turnLimit) * (darts ? accelation * ratio : accelation));
 
     const bool isCombined = enemyComponent->isCombinedPartOfBody || enemyComponent->isHeadOfCombined;
     Vec3 position = Owner().Position() + myVelocity * Time::Delta() * (isCombined ? WorldScale() : 1);
@@ -190,16 +190,16 @@ void Mover::Accelerate(Vec3 acceleration)
 
 void Mover::FaceAndBank(float bank)
 {
-    Owner().SetRotation(GetFaceRotation() * Steering::GetBodyZ_AxisRot(myVelocity, bank));
+    Owner().SetRotation(GetFaceRotation() * FreeFlight::GetBodyZ_AxisRot(myVelocity, bank));
 }
 
 Quat Mover::GetFaceRotation() const
 {
     const Vec3 forward = Owner().Forward();
     const auto turnedTo = [&](Vec3 wanted, float rate) {
-        return LookRotation(Steering::TurnTowards(forward, wanted, rate * Time::Delta()));
+        return LookRotation(FreeFlight::TurnTowards(forward, wanted, rate * Time::Delta()));
     };
-    const float rate = faceRotAnglePerFT > 0 ? radPerSec : Steering::usualTurnRate;
+    const float rate = faceRotAnglePerFT > 0 ? radPerSec : FreeFlight::usualTurnRate;
     switch (faceDirection) {
     case FaceDirection::MovingForward: return turnedTo(myVelocity, rate);
     case FaceDirection::Target: return turnedTo(targetT->Position() - Owner().Position(), rate);

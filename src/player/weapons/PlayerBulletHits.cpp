@@ -4,6 +4,7 @@
 #include "core/PrefabAtlas.h"
 #include "core/UtilityTool.h"
 #include "economy/IdleEnemy.h"
+#include "enemies/BattleEffects.h"
 #include "enemies/Enemy.h"
 #include "game/GameController.h"
 #include "player/PlayerController.h"
@@ -168,8 +169,8 @@ void PlayerBullet::DamageInPrepareBattle() const
         return;
     PlayerController::Instance->SpawnFloatingDamageText(damage, critical, Owner().Position(), false,
                                                         isPlayerFighterBullet);
-    PrefabAtlas::Spawn(critical > 1 ? VfxTag::vfxExplosionYellowSquare : VfxTag::vfxSmallHit, Owner().Position(),
-                       Owner().Rotation());
+    BattleEffects::Spawn(critical > 1 ? VfxTag::vfxExplosionYellowSquare : VfxTag::vfxSmallHit, Owner().Position(),
+                         Owner().Rotation());
 }
 
 } // namespace outgrow

@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "core/PrefabAtlas.h"
 #include "core/UtilityTool.h"
+#include "enemies/BattleEffects.h"
 #include "enemies/Enemy.h"
 #include "game/GameController.h"
 #include "player/PlayerController.h"
@@ -52,12 +53,9 @@ Routine PlayerLaser::WarmUpLaser(float warningTime)
 {
     isWarmingUp = true;
     SetLaserColor(warningColor);
-    // On the muzzle, since the beam's own scale would stretch it a hundredfold.
-    chargingLaserVfx = PrefabAtlas::SpawnWithParent(muzzleT, VfxTag::vfxChargingLaser);
-    if (chargingLaserVfx) {
-        UtilityTool::ResetTransformLocal(*chargingLaserVfx);
-        chargingLaserVfx->GetInChildren<ParticleSystem>()->color = Color::cyan;
-    }
+    // On the ship: the beam's scale would stretch it, and a shadow clone would copy it along with the weapon.
+    chargingLaserVfx =
+        BattleEffects::Charge(Color::cyan, muzzleT->Position(), muzzleT->WorldScale().x, GameController::player);
     AudioManager::PlaySE_Pitch("se_syun", 0, chargePitch);
     Owner().SetLocalScale(initLaserScale);
     co_await Seconds(warningTime);
@@ -135,8 +133,8 @@ void PlayerLaser::Burn(Enemy& enemy, Vec3 point) const
 void PlayerLaser::OnEnd()
 {
     // By now the effect may have gone back to the pool, and on to another beam.
-    if (chargingLaserVfx && chargingLaserVfx->Parent() == muzzleT.Get())
-        Destroy(chargingLaserVfx);
+    if (chargingLaserVfx && chargingLaserVfx->Parent() == GameController::player.Get())
+        chargingLaserVfx->SetActive(false);
     chargingLaserVfx = nullptr;
 }
 

@@ -39,8 +39,8 @@ void PlayerWeapon::ResetManualWeapons()
     bombStockNum = MaxBombStock() / 2;
     prevBombLevel = BombLevel();
     busterWeaponChargeCount = 0;
-    harpoonsOnWhale.assign(BusterStock(static_cast<int>(BusterWeaponStock::NAME::Harpoon1)) + size_t{1}, nullptr);
-    currentHarpoonIndex = 0;
+    harpoonsOnWhale.clear();
+    harpoonLimit = BusterStock(static_cast<int>(BusterWeaponStock::NAME::Harpoon1));
     isAutoShot = false;
     buttons->InitializeAdditionalUI();
 }
@@ -98,17 +98,15 @@ void PlayerWeapon::ShootBusterWeapon()
 
 void PlayerWeapon::AddStuckHarpoon(PlayerStuckHarpoon& harpoon, double damage)
 {
-    harpoonsOnWhale.at(currentHarpoonIndex) = harpoon;
-    currentHarpoonIndex = (currentHarpoonIndex + 1) % harpoonsOnWhale.size();
-    // The oldest lasts until the frame ends, and fires a last time. In a ring of one it is the newcomer, which does
-    // not.
-    const Ref<PlayerStuckHarpoon> oldest = harpoonsOnWhale[currentHarpoonIndex];
-    if (oldest)
-        Destroy(oldest->Owner());
-    if (oldest.Get() == &harpoon)
-        return;
-    ExecuteHarpoonHeads();
+    harpoonsOnWhale.emplace_back(harpoon);
+    if (harpoonLimit > 0)
+        ExecuteHarpoonHeads();
     harpoon.damage = damage;
+    if (std::ssize(harpoonsOnWhale) <= harpoonLimit)
+        return;
+    if (const Ref<PlayerStuckHarpoon> oldest = harpoonsOnWhale.front())
+        Destroy(oldest->Owner());
+    harpoonsOnWhale.erase(harpoonsOnWhale.begin());
 }
 
 void PlayerWeapon::ExecuteHarpoonHeads()

@@ -97,7 +97,7 @@ void WeaponButtons::DisplayBusterWeaponUI(bool isInit)
 void WeaponButtons::DisplayAutoShotUI()
 {
     const bool isOffered =
-        GameController::gameProgress.hasTapStormUnlocked && IsAutoShotSelected() && !DemoBattle::Instance->IsPlaying();
+        GameController::gameProgress.hasTapStormUnlocked && IsAutoShotSelected() && !DemoBattle::IsPlaying();
     UtilityTool::SetCanvasGroup(*autoShotCnvsGrp, isOffered);
     if (!isOffered) {
         autoShotGaugeImg->SetFill(0);

@@ -3,7 +3,7 @@
 #include "core/Engine.h"
 
 /// What enemies and ghosts have in common when they fly freely.
-namespace outgrow::Steering {
+namespace outgrow::FreeFlight {
 
 /// The radians a second at which a head turns, unless told otherwise.
 constexpr float usualTurnRate = 4;
@@ -22,4 +22,4 @@ Quat GetBodyZ_AxisRot(Vec3 targetVelocity, float magnitude);
 /// One frame of a pull whose speed is the logarithm of the distance: within one unit it pushes away.
 void Pull(Object& object, Vec3 towards, float logarithmBase);
 
-} // namespace outgrow::Steering
+} // namespace outgrow::FreeFlight

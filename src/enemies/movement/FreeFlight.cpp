@@ -1,6 +1,6 @@
-#include "enemies/movement/Steering.h"
+#include "enemies/movement/FreeFlight.h"
 
-namespace outgrow::Steering {
+namespace outgrow::FreeFlight {
 namespace {
 
 constexpr int shortestCycle = 180;
@@ -42,4 +42,4 @@ void Pull(Object& object, Vec3 towards, float logarithmBase)
         object.Move(Normalized(offset) * (std::log(distance) / std::log(logarithmBase) * Time::Delta()));
 }
 
-} // namespace outgrow::Steering
+} // namespace outgrow::FreeFlight
