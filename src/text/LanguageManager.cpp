@@ -78,9 +78,6 @@ void LanguageManager::RebuildTexts()
     FormatNumber::ApplyCurrentLanguage();
     Ruler::ApplyCurrentLanguage();
     // TODO(allies): ShipSelector::ApplyLanguage
-    // TODO(results): LeaderboardManager::ApplyCurrentLanguage
-    // TODO(results): RankingResult::ApplyCurrentLanguage
-    // TODO(results): DailyPlay::ApplyCurrentLanguage
     // TODO(results): set the InfoBoard's shouldRefresh
     PrepareBattle::Instance->Localize();
     LocalizedText::ApplyCurrentLanguage();

@@ -1,88 +1,17 @@
 #include "engine/storage/SaveFile.h"
 
-#include <sqlite3.h>
+#include "engine/storage/Sqlite.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace sqlite;
 
 constexpr std::pair<std::string_view, SaveTable SaveTables::*> tableNames[] = {
     {"preferences", &SaveTables::preferences},
     {"strings", &SaveTables::strings},
     {"set_aside", &SaveTables::setAside},
-};
-
-/// Thrown by any step that fails, and caught before it leaves this file.
-struct Failure {
-    int code;
-};
-
-void Check(int code)
-{
-    if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE)
-        throw Failure{code};
-}
-
-void Execute(sqlite3* database, const std::string& sql)
-{
-    Check(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr));
-}
-
-class Statement {
-public:
-    Statement(sqlite3* database, const std::string& sql)
-    {
-        Check(sqlite3_prepare_v2(database, sql.c_str(), -1, &handle, nullptr));
-    }
-    ~Statement() { sqlite3_finalize(handle); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    template <class... Values>
-    void Run(const Values&... values)
-    {
-        int index = 0;
-        (Bind(++index, values), ...);
-        NextRow();
-        sqlite3_reset(handle);
-    }
-
-    bool NextRow()
-    {
-        const int code = sqlite3_step(handle);
-        Check(code);
-        return code == SQLITE_ROW;
-    }
-
-    std::string Text(int column)
-    {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(handle, column));
-        return text ? std::string(text, sqlite3_column_bytes(handle, column)) : std::string();
-    }
-
-    SavedValue Value(int column)
-    {
-        switch (sqlite3_column_type(handle, column)) {
-        case SQLITE_INTEGER: return int64_t(sqlite3_column_int64(handle, column));
-        case SQLITE_FLOAT: return sqlite3_column_double(handle, column);
-        default: return Text(column);
-        }
-    }
-
-private:
-    void Bind(int index, int64_t value) { Check(sqlite3_bind_int64(handle, index, value)); }
-    void Bind(int index, double value) { Check(sqlite3_bind_double(handle, index, value)); }
-    void Bind(int index, const std::string& text)
-    {
-        Check(sqlite3_bind_text(handle, index, text.data(), int(text.size()), SQLITE_STATIC));
-    }
-    void Bind(int index, const SavedValue& value)
-    {
-        std::visit([&](const auto& held) { Bind(index, held); }, value);
-    }
-
-    sqlite3_stmt* handle = nullptr;
 };
 
 SaveTables ReadTables(sqlite3* database)
@@ -112,12 +41,6 @@ void WriteChanges(sqlite3* database, std::string_view name, const SaveTable& tab
         else
             remove.Run(key);
     }
-}
-
-/// A plain error here means that a table or a column is missing.
-bool MeansDamage(int code)
-{
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
 }
 
 std::string UriOf(const fs::path& path)
@@ -181,9 +104,7 @@ bool SaveFile::SetAside()
 {
     Close();
     std::error_code error;
-    std::string name;
-    for (int number = 1; name.empty() || fs::exists(name, error); ++number)
-        name = fmt::format("{}.damaged-{}", path.string(), number);
+    const std::string name = UnusedDamagedName(path);
     fs::rename(LogPath(), name + "-wal", error);
     fs::rename(path, name, error);
     return !error;

@@ -37,6 +37,8 @@ class ScoreBoards {
 public:
     virtual ~ScoreBoards() = default;
 
+    /// The scores never leave this machine.
+    virtual bool IsLocal() const = 0;
     virtual void Report(const std::string& boardId, int64_t score, std::function<void(bool isSuccess)> reply) = 0;
     virtual void LoadScores(const ScoreQuery& query, std::function<void(ScorePage)> reply) = 0;
     virtual void LoadProfiles(const std::vector<std::string>& userIds,
