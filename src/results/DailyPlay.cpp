@@ -181,7 +181,7 @@ bool DailyPlay::HasTriedEntry(RunType runType)
     return record && record->hasTriedLeaderboardEntry;
 }
 
-void DailyPlay::RaiseFlag(RunType runType, bool RunRecord::*flag)
+void DailyPlay::RaiseFlag(RunType runType, bool RunRecord::* flag)
 {
     if (RunRecord* record = data.RecordOf(runType)) {
         record->*flag = true;

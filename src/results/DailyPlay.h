@@ -77,7 +77,7 @@ class DailyPlay : public Behaviour {
     static CarryOvers PRNG_GetCarryOvers(int seed);
 
 private:
-    static void RaiseFlag(RunType runType, bool RunRecord::*flag);
+    static void RaiseFlag(RunType runType, bool RunRecord::* flag);
     static void PlanNextRun(RunType runType);
     static STATE GetNextState();
     static void DoCurrentRun();

@@ -8,6 +8,8 @@
 #include "story/Caption.h"
 #include "text/LanguageManager.h"
 
+#include <ranges>
+
 namespace outgrow {
 namespace {
 

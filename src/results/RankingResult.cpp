@@ -135,9 +135,8 @@ void RankingResult::SetState(STATE next)
     calendar->Owner().SetActive(state != STATE::ShowingRanking);
     calendar->SetInteractable(state != STATE::RetrievingRanking);
     board->SetActive(state == STATE::ShowingRanking);
-    titleLabel->SetText(state == STATE::ShowingRanking
-                            ? BoardTitle()
-                            : "[" + LanguageManager::Get(WORD_KEY::ldbdMn_leaderboard) + "]");
+    titleLabel->SetText(
+        state == STATE::ShowingRanking ? BoardTitle() : "[" + LanguageManager::Get(WORD_KEY::ldbdMn_leaderboard) + "]");
 }
 
 void RankingResult::ShowCalendar()

@@ -10,12 +10,17 @@ namespace {
 
 constexpr int64_t scriptedFinger = 0;
 
+DeviceFacts WithDataFolder(DeviceFacts facts, const TemporaryFolder& fallback)
+{
+    if (facts.dataFolder.empty())
+        facts.dataFolder = fallback.Path();
+    return facts;
+}
+
 } // namespace
 
-HeadlessSession::HeadlessSession(DeviceFacts facts) : device(std::move(facts))
+HeadlessSession::HeadlessSession(DeviceFacts facts) : device(WithDataFolder(std::move(facts), temporaryFolder))
 {
-    if (device.DataFolder().empty())
-        device.facts.dataFolder = temporaryFolder.Path();
     Restart();
 }
 

@@ -9,6 +9,9 @@ namespace engine {
 
 /// The engine on a headless device, at a fixed 60 frames a second and as fast as the machine goes.
 class HeadlessSession {
+    /// First, because the device is built on it.
+    TemporaryFolder temporaryFolder;
+
 public:
     static constexpr int framesPerSecond = 60;
 
@@ -38,7 +41,6 @@ public:
     HeadlessDevice device;
 
 private:
-    TemporaryFolder temporaryFolder;
     std::optional<Application> application;
 };
 

@@ -16,8 +16,7 @@ class LocalScoreBoards : public ScoreBoards {
 public:
     LocalScoreBoards(const std::filesystem::path& folder, const Account& account)
         : path(folder / "scores.db"), account(account)
-    {
-    }
+    {}
 
     bool IsLocal() const override { return true; }
     void Report(const std::string& boardId, int64_t score, std::function<void(bool)> reply) override;

@@ -30,9 +30,9 @@ TabLook LookOf(DailyResultState state, bool isToday)
 std::string ValueText(const RunRecord::Day& result, bool isToday)
 {
     if (result.state == DailyResultState::Rewarded)
-        return fmt::format("<size=15>{} </size>{}\n<size=15>{} {}</size>{}", LanguageManager::Get(WORD_KEY::ldbdMn_rank),
-                           result.rank, LanguageManager::Get(WORD_KEY::_reward), UtilityTool::rareCoinString,
-                           result.rewarded);
+        return fmt::format("<size=15>{} </size>{}\n<size=15>{} {}</size>{}",
+                           LanguageManager::Get(WORD_KEY::ldbdMn_rank), result.rank,
+                           LanguageManager::Get(WORD_KEY::_reward), UtilityTool::rareCoinString, result.rewarded);
     if (isToday)
         return LanguageManager::Get(WORD_KEY::dr_onGoing);
     return result.state == DailyResultState::WaitingReward ? LanguageManager::Get(WORD_KEY::_claim) : "N/A";

@@ -13,7 +13,8 @@ void ReportQueue::SetScore(const ReportingScore& score)
 {
     auto slot = std::ranges::find(reportingScores, false, &ReportingScore::isTrying);
     if (slot == reportingScores.end())
-        slot = std::ranges::find(reportingScores | std::views::drop(1), Board::TotalSoul, &ReportingScore::board);
+        slot = std::ranges::find(reportingScores.begin() + 1, reportingScores.end(), Board::TotalSoul,
+                                 &ReportingScore::board);
     if (slot == reportingScores.end())
         slot = std::ranges::min_element(reportingScores, {}, &ReportingScore::EventEndDateTime);
     *slot = score;
