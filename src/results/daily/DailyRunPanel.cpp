@@ -6,6 +6,7 @@
 #include "results/DailyPlay.h"
 #include "results/LeaderboardManager.h"
 #include "story/Caption.h"
+#include "story/help/HelpMessage.h"
 #include "text/FormatNumber.h"
 #include "text/LanguageManager.h"
 
@@ -104,8 +105,9 @@ std::string DailyRunPanel::DailyRunName(DailyRunType runType, bool isActive)
 
 void DailyRunPanel::DailyRunInfo(DailyRunType runType)
 {
+    using enum HelpMessage::MESSAGE_TYPE;
     const bool isCommon = runType == DailyRunType::CommonFighter;
-    Caption::Instance->Display(LanguageManager::Get(isCommon ? WORD_KEY::help_25 : WORD_KEY::help_26));
+    Caption::Instance->Display(HelpMessage::MessageString(isCommon ? ButtonDailyRun_Common : ButtonDailyRun_YourOwn));
 }
 
 } // namespace outgrow
