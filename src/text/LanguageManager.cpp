@@ -77,7 +77,6 @@ void LanguageManager::RebuildTexts()
     GameController::ApplyLanguage();
     FormatNumber::ApplyCurrentLanguage();
     Ruler::ApplyCurrentLanguage();
-    // TODO(allies): ShipSelector::ApplyLanguage
     // TODO(results): set the InfoBoard's shouldRefresh
     PrepareBattle::Instance->Localize();
     LocalizedText::ApplyCurrentLanguage();

@@ -23,6 +23,9 @@ class EnemyWeapons : public BaseBehaviour, public GunSettings {
     /// Its owner was to have been unarmed, so rank and difficulty leave this gun as it is.
     bool isEnabledFromNoWeapon = false;
 
+    /// The rotation to which each set-up returns it.
+    void SetInitLocalRotation(Quat rotation) { initLocalRotation = rotation; }
+
     void Awake() override;
     void OnEnable() override;
     void Start() override;
