@@ -72,7 +72,7 @@ void Restore(const Bookmark& bookmark)
     GameController::Save();
     GameController::SaveReceivedExternalSeed();
     GameController::univProgress.Save();
-    DailyPlay::Instance->BuidUpRunParams(DailyPlay::CurrentRunType());
+    DailyPlay::BuidUpRunParams(DailyPlay::CurrentRunType());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "battle/BattleItemManager.h"
 #include "battle/waves/MapTable.h"
+#include "core/UtilityTool.h"
 #include "economy/CoinShopMenu.h"
 #include "economy/RareCoin.h"
 #include "economy/UpgradeItem.h"
@@ -105,6 +106,11 @@ void GenerateUniverse::GenerateNewUniverse(int seed)
     GameController::universeNumber_Univ = seed;
     RareCoin::SetUpSoulChamber_Univ();
 
+    // The common run's perks shape the universe, and would differ from player to player if drawn for the one just left.
+    if (DailyPlay::CurrentRunType() == DailyPlay::RunType::CommonFighter) {
+        GameController::goalMetasectorIndex_Univ = UtilityTool::GetGoalMsecIdFrom(seed);
+        DailyPlay::BuidUpRunParams(DailyPlay::RunType::CommonFighter);
+    }
     Adopt(UniverseShape::PRNG_For(seed, GameController::GetPerkValue(PerkType::ReduceBossInterval)));
     BuildUpNewUniverseAfterGeneration();
     GameCallbacks::ExecuteWhenEnterUniverse();
@@ -122,7 +128,7 @@ void GenerateUniverse::BuildUpNewUniverseAfterGeneration()
     UnivResult::Instance->PRNG_SetUpChallenges_Univ();
     BattleItemManager::Instance->InitializeSkillSaveData_Univ();
     DailyPlay::SetState(DailyPlay::STATE::SelectedRunOnGo3);
-    DailyPlay::Instance->BuidUpRunParams(DailyPlay::CurrentRunType());
+    DailyPlay::BuidUpRunParams(DailyPlay::CurrentRunType());
 
     CoverScreen::Instance->shouldStartTotalResult = true;
     CarryOverToNextUniverse();

@@ -54,7 +54,7 @@ Routine BossDestruct::GoalReward()
 {
     GameController::univProgress.isBossKillRewarded[GameController::goalMetasectorIndex_Univ] = true;
     GameController::univProgress.Save();
-    DailyPlay::Instance->RecordCurrentRunCleared();
+    DailyPlay::RecordCurrentRunCleared();
     PlayerController::Instance->SetFireArmsActive(false);
     co_await HarpoonLottery();
 

@@ -76,8 +76,7 @@ bool MainMenu::CanControlMainMenu()
 
 bool MainMenu::IsUniverseOver()
 {
-    return IsUniverseCleared() ||
-           (DailyPlay::IsCompetition() && DailyPlay::Instance->HasTriedLeaderboardEntryForCurrentRun());
+    return IsUniverseCleared() || (DailyPlay::IsCompetition() && DailyPlay::HasTriedLeaderboardEntryForCurrentRun());
 }
 
 Color MainMenu::ButtonColor(POW_TYPE powType)

@@ -35,12 +35,13 @@ void DailyPlay::BuidUpRunParams(RunType runType)
         GameController::totalPerks = PRNG_GetPerks(GameController::universeNumber_Univ);
         Random::Seed(GameController::universeNumber_Univ);
         soulEffect = Random::Float(minCommonSoulEffect, maxCommonSoulEffect);
-        return;
+    } else {
+        GameController::SetTotalPerks();
+        // Used souls are counted below zero.
+        soulEffect = 1 - effectPerUsedSoul * RareCoin::Num(RareCoin::CURRENCY::Soul, RareCoin::STAT::UsedTotal);
+        GameController::univProgress.Save();
     }
-    GameController::SetTotalPerks();
-    // Used souls are counted below zero.
-    soulEffect = 1 - effectPerUsedSoul * RareCoin::Num(RareCoin::CURRENCY::Soul, RareCoin::STAT::UsedTotal);
-    GameController::univProgress.Save();
+    GameController::ApplyTotalPerksToUniverse();
 }
 
 TotalPerks DailyPlay::PRNG_GetPerks(int seed)
