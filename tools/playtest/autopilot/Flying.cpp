@@ -32,8 +32,8 @@ constexpr std::array strides{0.5f, 1.3f, 2.6f};
 constexpr int directionsTried = 12;
 /// World units a frame.
 constexpr float thumbSpeed = 0.25f;
-/// Clear of every button.
-constexpr Vec2 thumbRest{0.5f, 0.35f};
+/// From the ship, so that it lands clear of the buttons and never leaves the screen.
+const Vec3 thumbOffset{0, 0, 3};
 
 constexpr float cruisingZ = -0.5f;
 constexpr float lowestZ = -3.5f;
@@ -46,9 +46,8 @@ constexpr float lureReach = 3;
 
 constexpr int framesPerWeapon = 90;
 constexpr size_t crowd = 12;
-constexpr std::array weaponButtons{
-    "Bomb",    "Skills/Hellfire", "Skills/ShadowClone", "Skills/SharpShooter", "Skills/Growth", "Skills/GoldFinger",
-    "AutoShot"};
+constexpr std::array weaponButtons{"Bomb",       "Hellfire/Use",   "ShadowClone/Use", "SharpShooter/Use",
+                                   "Growth/Use", "GoldFinger/Use", "AutoShot"};
 
 Vec3 OnStage(Vec3 point)
 {
@@ -180,24 +179,17 @@ Vec3 Flying::BestSpot() const
     return best;
 }
 
-/// The ship follows the thumb's offset from where it landed, so a thumb that runs out of screen lands afresh.
 void Flying::Steer()
 {
     if (!fingers.IsThumbDown()) {
         // It must be the first finger on the screen.
         if (fingers.IsTapping() || !Input::Touches().empty())
             return;
-        aim = grip = ship;
+        aim = ship;
     } else if (const float distance = glm::distance(aim, destination); distance > 0) {
         aim = glm::mix(aim, destination, std::min(thumbSpeed / distance, 1.0f));
     }
-    const Camera& camera = *Camera::Main();
-    const Vec3 thumb = camera.ViewportToWorld(thumbRest) + aim - grip;
-    const Vec2 share = camera.WorldToViewport(thumb);
-    if (share == glm::clamp(share, 0.0f, 1.0f))
-        fingers.PutThumb(camera.WorldToScreen(thumb));
-    else
-        fingers.LiftThumb();
+    fingers.PutThumb(Camera::Main()->WorldToScreen(aim + thumbOffset));
 }
 
 void Flying::UseWeapons()

@@ -52,8 +52,8 @@ private:
     bool isBossInSight = false;
 
     engine::Vec3 ship{}, destination{};
-    /// Where the thumb is sending the ship, and where the ship was when it landed.
-    engine::Vec3 aim{}, grip{};
+    /// Where the thumb is sending the ship, on its way to the destination.
+    engine::Vec3 aim{};
 };
 
 } // namespace playtest

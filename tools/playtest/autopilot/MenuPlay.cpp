@@ -2,6 +2,7 @@
 
 #include "economy/CoinShopCatalog.h"
 #include "engine/ui/ScreenSurvey.h"
+#include "game/BattleResult.h"
 #include "game/GameController.h"
 #include "game/PrepareBattle.h"
 #include "playtest/autopilot/Fingers.h"
@@ -65,7 +66,7 @@ bool IsWorthBuying(const Object& control)
 
 bool MenuPlay::AnswerPrompt()
 {
-    if (fingers.TapFirstOf(promptButtons))
+    if (IsBonusCounting() || fingers.TapFirstOf(promptButtons))
         return true;
     if (DialogueManager::isOpen)
         return (turnsSinceChoice < turnsToAsk && fingers.Tap("Answers/Yes")) || fingers.Tap("Answers/No");
@@ -74,6 +75,17 @@ bool MenuPlay::AnswerPrompt()
         return true;
     }
     return false;
+}
+
+/// A result pays only what has been counted when it is claimed.
+bool MenuPlay::IsBonusCounting()
+{
+    if (!BattleResult::Instance->isShowingResult)
+        return false;
+    std::string reading;
+    for (const ScreenSurvey::VisibleLabel& label : ScreenSurvey::Labels())
+        reading += label.text;
+    return std::exchange(lastReading, reading) != reading;
 }
 
 void MenuPlay::TakeTurn()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace playtest {
 
 class Fingers;
@@ -18,6 +20,7 @@ public:
     void OnBattleEnded();
 
 private:
+    bool IsBonusCounting();
     bool FollowHand();
     void PlayMainMenu();
     bool BuyPowerUp();
@@ -26,6 +29,8 @@ private:
 
     Fingers& fingers;
     bool spends;
+    /// The texts of the result at the last turn.
+    std::string lastReading;
     /// Since it last pressed something that asks a question, to which it will say yes.
     int turnsSinceChoice = 0;
     /// It stops following a hand that leads nowhere, until the next battle.
