@@ -139,10 +139,16 @@ void FriendWeapons::HandOverFieldsToBullet(Object& projectile)
     const FriendWeaponDesc& gun = Description();
     PlayerBullet& bullet = projectile.Require<PlayerBullet>();
     GameController::pWeapon->ModifyBulletAndGetSeName(bullet, gun.referenceSubweapon);
+    // The ship's shots are enlarged to make up for a small ship, and these do not hang from it.
+    Resize(bullet, bullet.currentInitScale / (PlayerWeapon::BulletWorldScaleMag() * Owner().Root().LocalScale().x));
     bullet.isPlayerFighterBullet = false;
     bullet.givingDamage = gun.baseDamage * ItemLevel_DamageMultiplier();
     bullet.friendBullet_UpperLimitMetasector = gun.upperLimMetasectorIndex;
     AdjustHeavyShot(bullet);
+    // On show it must be seen over the dialog. It is destroyed with the exhibit, so the pool never hands it to a
+    // battle.
+    if (isDemonstratingInCoinCenter)
+        UtilityTool::SetLayerRecursively(projectile, Owner().layer);
 }
 
 void FriendWeapons::AdjustHeavyShot(PlayerBullet& bullet) const
