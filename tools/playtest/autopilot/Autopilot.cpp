@@ -2,6 +2,7 @@
 
 #include "game/BattleResult.h"
 #include "game/GameController.h"
+#include "player/PlayerController.h"
 #include "playtest/autopilot/Logbook.h"
 
 namespace playtest {
@@ -11,9 +12,10 @@ using namespace outgrow;
 
 constexpr int framesPerTurn = 30;
 
+/// The thumb stays down through a stun.
 bool CanSteer()
 {
-    return GameController::battleSubstate == BATTLE_SUBSTATE::Playing && GameController::isPlayerControllable &&
+    return GameController::battleSubstate == BATTLE_SUBSTATE::Playing && (GameController::isPlayerControllable || PlayerController::Instance->IsInPenalty()) &&
            !GameController::hasBattlePaused && !BattleResult::Instance->IsPlaying();
 }
 
