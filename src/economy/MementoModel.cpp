@@ -86,10 +86,9 @@ std::string MementoModel::MementoName(Rarity displayRarity, MementoKind bodyType
     const std::string rarity = GetRarityAdjectives(displayRarity);
     const std::string body = LanguageManager::Get(bodyWords.at(static_cast<size_t>(bodyType)));
     const std::string perk = PerkModel::GetPerkPostpstAdjective(firstPerk);
-    if (IsLanguageAmong(latinGrammarLanguages))
-        return rarity + " " + body + " " + perk;
     const std::string gap = IsLanguageAmong(noSpaceLanguages) ? "" : " ";
-    return rarity + gap + perk + gap + body;
+    const std::string name = IsLanguageAmong(latinGrammarLanguages) ? body + " " + perk : perk + gap + body;
+    return rarity.empty() ? name : rarity + gap + name;
 }
 
 std::string MementoModel::GetRarityAdjectives(Rarity rarity)

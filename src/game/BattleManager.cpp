@@ -91,7 +91,8 @@ void BattleManager::InitFlowerTime()
 
 void BattleManager::SetLast10SecText(float leftTime)
 {
-    last10secLabel->SetEnabled(leftTime < countdownSeconds);
+    // The clock stands still while a boss falls, and the number would hang over the cut-scene.
+    last10secLabel->SetEnabled(leftTime < countdownSeconds && !GameController::isBossInDestruction);
     if (!last10secLabel->IsEnabled()) {
         prevCount = 0;
         return;

@@ -15,7 +15,8 @@ constexpr int framesPerTurn = 30;
 /// The thumb stays down through a stun.
 bool CanSteer()
 {
-    return GameController::battleSubstate == BATTLE_SUBSTATE::Playing && (GameController::isPlayerControllable || PlayerController::Instance->IsInPenalty()) &&
+    return GameController::battleSubstate == BATTLE_SUBSTATE::Playing &&
+           (GameController::isPlayerControllable || PlayerController::Instance->IsInPenalty()) &&
            !GameController::hasBattlePaused && !BattleResult::Instance->IsPlaying();
 }
 
