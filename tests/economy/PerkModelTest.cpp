@@ -94,9 +94,9 @@ TEST_F(PerkModelTest, UniversesKeepTheirMementos)
         const Memento memento = Inventory::GenerateMementoFrom(record);
         return fmt::format("{}: {}", memento.myName, memento.perks.front().value);
     };
-    EXPECT_EQ(describe(0), " Orrery of Portals: 2");
+    EXPECT_EQ(describe(0), "Orrery of Portals: 2");
     EXPECT_EQ(describe(12'345), "Universal Fruit of Survival: 14");
-    EXPECT_EQ(describe(999'999'999), " Flower of Portals: 7");
+    EXPECT_EQ(describe(999'999'999), "Flower of Portals: 7");
 }
 
 TEST_F(PerkModelTest, OtherPlayersNamesAreNeverMarkup)
