@@ -16,7 +16,7 @@ class Ship;
 class PlayerController : public BaseBehaviour {
     COMPONENT(PlayerController, BaseBehaviour, ship, weapon, rg, colliderPivot, idleIndicatorObj, boostIndicatorObj,
               shieldObj, floatingUi, NoTouchSlowButton, NoTouchSlowButtonImg, cloneBodyMaterial, releaseDuration,
-              penaltyTime, isIdle)
+              penaltyTime, isIdle, isAbleToFire)
 
     using SaveData = ShipRecord;
 
