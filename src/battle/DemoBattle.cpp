@@ -111,6 +111,9 @@ Routine DemoBattle::Events()
     Report("DemoAreaBoss");
     co_await Until([]() -> bool { return GameController::univProgress.isBossAppearedOnce[0]; });
     TeachBomb();
+    // The button goes with the last bomb, and must not leave its frame pulsing round nothing.
+    co_await Until([] { return GameController::isBossInDestruction || PlayerWeapon::BombStockNum() <= 0; });
+    pushMeManager::Instance->End();
     co_await Until([] { return GameController::isBossInDestruction; });
     Report("DemoDestoryedBoss");
     co_await While([] { return GameController::isBossInDestruction; });

@@ -1,5 +1,6 @@
 #include "playtest/autopilot/Logbook.h"
 
+#include "game/BattleResult.h"
 #include "game/GameController.h"
 #include "playtest/Playtest.h"
 
@@ -12,11 +13,13 @@ bool Logbook::Update()
     const BATTLE_SUBSTATE phase = GameController::battleSubstate;
     if (phase == BATTLE_SUBSTATE::Playing && !GameController::isWarmingUpApp) {
         if (!std::exchange(isInBattle, true)) {
+            lastBattleSeconds = 0;
             startSector = GameController::sectorIndex;
             hitsBefore = GameController::univProgress.hitsReceived_Univ;
         }
         lastSector = GameController::sectorIndex;
-        lastBattleSeconds = GameController::elapsedRealBattleTime;
+        if (!GameController::hasBattlePaused && !BattleResult::Instance->IsPlaying())
+            lastBattleSeconds += Time::RealDelta();
     }
     if (!isInBattle || phase != BATTLE_SUBSTATE::None)
         return false;

@@ -7,7 +7,7 @@ namespace playtest {
 /// What the autopilot has lived through, for scripts to read as the probe `logbook`. It also writes a line about each
 /// battle.
 struct Logbook {
-    /// From the launch to the last shot, without lessons.
+    /// Real seconds from the launch to the result, without pauses.
     float lastBattleSeconds = 0;
     int battles = 0;
     /// Those after which the fund paid for no power-up.
