@@ -97,6 +97,11 @@ std::string MementoModel::GetRarityAdjectives(Rarity rarity)
     return index < rarityWords.size() ? LanguageManager::Get(rarityWords[index]) : "";
 }
 
+std::string MementoModel::NameText(std::string_view richText)
+{
+    return "<i>" + UtilityTool::GetColorConvertedString(richText, UtilityTool::strNameCyanBlue) + "</i>";
+}
+
 std::string MementoModel::GetHolderNameFrom(const MementoSeed& mSeed, int fontSize)
 {
     const bool isOwn = !mSeed.isReceived || mSeed.seed == 0;

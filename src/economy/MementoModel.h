@@ -39,6 +39,8 @@ public:
 
     static std::string MementoName(Rarity displayRarity, MementoKind bodyType, PerkType firstPerk);
     static std::string GetRarityAdjectives(Rarity rarity);
+    /// In the style of players' names.
+    static std::string NameText(std::string_view richText);
     /// The player, or whoever sent the memento, as rich text for a label of that size.
     static std::string GetHolderNameFrom(const MementoSeed& mSeed, int fontSize);
     static std::string GetHolderNameFrom(const Memento& memento, int fontSize)

@@ -1,18 +1,34 @@
 #pragma once
 
-#include "core/Engine.h"
+#include "economy/MementoModel.h"
 
 namespace outgrow {
 
-/// Previews a universe's memento.
+class ReportWhenPointerIsOnButton;
+
+/// Shows the memento of a universe that has not been cleared yet, over a message and for as long as that stays: the
+/// current universe's for the coin centre's prophecy, or the bookmarked one's.
 class ShowMemento : public Behaviour {
-    COMPONENT(ShowMemento, Behaviour)
+    COMPONENT(ShowMemento, Behaviour, mode)
 
-    // TODO(mementos): a stand-in, with only what the coin centre calls.
-    enum class MODE { None, Prophecy, BookMark };
+    NAMED_MEMBER_ENUM(MODE, None, Prophecy, BookMark);
 
-    void SetMode(MODE /*md*/) {}
-    void Display() {}
+    /// Before the first frame.
+    void SetMode(MODE md) { mode = md; }
+    bool IsDisplaying() const { return memento.has_value(); }
+    void Display();
+    void DisposeMemento();
+
+    void Start() override;
+    void Update() override;
+    void OnDisable() override { DisposeMemento(); }
+
+private:
+    MODE mode = MODE::None;
+
+    Ref<ReportWhenPointerIsOnButton> reporter;
+    float touchSeconds = 0;
+    std::optional<Memento> memento;
 };
 
 } // namespace outgrow

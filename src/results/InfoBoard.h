@@ -4,22 +4,47 @@
 
 namespace outgrow {
 
-/// The menu's board of challenges and clear times.
+/// The small board of the main menu and the pause screen. It shows the universe's challenges or its clear times; until
+/// the tutorial is over, that writes its hints here instead.
 class InfoBoard : public Behaviour {
-    COMPONENT(InfoBoard, Behaviour)
+    COMPONENT(InfoBoard, Behaviour, mode, infoBoardLabel, infoBrdCnvsGrp, focusNotifierCnvsG, modeButton, pausePosition)
+
+    NAMED_MEMBER_ENUM(MODE, None, Challenge, LeaderBoard);
+
+    static constexpr auto LEADERBOARD_TOGGLE_KEY = "leaderboardToggle";
 
     static inline Ref<InfoBoard> Instance;
-    void Awake() override { Instance = this; }
-
-    // TODO(results): a stand-in, with only what the game flow calls.
-    enum class MODE { None, Challenge, LeaderBoard };
 
     MODE mode = MODE::None;
-    bool shouldRefresh = false;
+    Ref<Label> infoBoardLabel;
+    Ref<CanvasGroup> infoBrdCnvsGrp;
 
-    void OnPrepareBattle() {}
-    void OnExitBattle() {}
-    void SetInfoBoardOnPause(bool /*isBattle*/) {}
+    /// Also saves it.
+    void SetMode(MODE next);
+    void PressModeButton();
+    void OnPrepareBattle() { SetMode(MODE::Challenge); }
+    void OnExitBattle() { SetMode(MODE::None); }
+    /// Moves the board over the paused battle, or back to the menu.
+    void SetInfoBoardOnPause(bool isBattle);
+    /// Fades in or out the frame that draws the eye to a hint.
+    void DisplayFocusNotifier(bool isActive);
+    void ApplyCurrentLanguage() { shownFor.reset(); }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void RefreshText() const;
+
+    Ref<CanvasGroup> focusNotifierCnvsG;
+    Ref<Object> modeButton;
+    Vec2 pausePosition{0};
+
+    Vec2 menuPosition{0};
+    /// The universe, the mode and the count of battles that the text was written for.
+    std::optional<std::tuple<int, MODE, int>> shownFor;
+    Tween focusFade;
 };
 
 } // namespace outgrow

@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "game/GameController.h"
 #include "game/PrepareBattle.h"
+#include "results/InfoBoard.h"
 #include "text/FormatNumber.h"
 #include "text/LangButton.h"
 #include "text/LocalizedText.h"
@@ -77,7 +78,7 @@ void LanguageManager::RebuildTexts()
     GameController::ApplyLanguage();
     FormatNumber::ApplyCurrentLanguage();
     Ruler::ApplyCurrentLanguage();
-    // TODO(results): set the InfoBoard's shouldRefresh
+    InfoBoard::Instance->ApplyCurrentLanguage();
     PrepareBattle::Instance->Localize();
     LocalizedText::ApplyCurrentLanguage();
 }
