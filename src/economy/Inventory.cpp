@@ -134,9 +134,10 @@ void Inventory::ShowPanel(bool isTotal) const
 
 void Inventory::ShowTitle() const
 {
-    titleLabel->SetText(totalPerksPanel->IsInteractable()
-                            ? TotalPerksTitle()
-                            : fmt::format("[{}] #{}", LanguageManager::Get(WORD_KEY::_Memento), showcase->CenterIndex()));
+    titleLabel->SetText(
+        totalPerksPanel->IsInteractable()
+            ? TotalPerksTitle()
+            : fmt::format("[{}] #{}", LanguageManager::Get(WORD_KEY::_Memento), showcase->CenterIndex()));
 }
 
 void Inventory::ShowNameInput(const MementoSeed& record) const

@@ -27,10 +27,10 @@ std::string ProphecyCaption(const Memento& memento)
     using namespace UtilityTool;
     const PerkType perk = memento.perks.front().type;
     const bool isNewPerk = GameController::totalPerks[perk] == 0;
-    return fmt::format("{}\n<i>{}\n{}</i>",
-                       GetColorConvertedString(memento.myName, "#" + ColorName::Orange.ToHex().substr(0, 6)),
-                       GetColorConvertedString(PerkModel::GetPerkName(perk), isNewPerk ? strAchivementYellow : strNameCyanBlue),
-                       ZoneText(GameController::goalMetasectorIndex_Univ));
+    return fmt::format(
+        "{}\n<i>{}\n{}</i>", GetColorConvertedString(memento.myName, "#" + ColorName::Orange.ToHex().substr(0, 6)),
+        GetColorConvertedString(PerkModel::GetPerkName(perk), isNewPerk ? strAchivementYellow : strNameCyanBlue),
+        ZoneText(GameController::goalMetasectorIndex_Univ));
 }
 
 std::string BookmarkCaption(const Memento& memento)

@@ -90,9 +90,9 @@ float Challenges::Value(Challenge kind)
     case TimePerZone:
         return static_cast<float>(GameController::totalbattleTime_Univ.TotalMinutes()) / static_cast<float>(zones);
     case univProgress:
-        return progress.isUnivCleared ? 1
-                                      : Ratio(GameController::HighestMetaSectorIndex_Univ(),
-                                              GameController::goalMetasectorIndex_Univ + 1);
+        return progress.isUnivCleared
+                   ? 1
+                   : Ratio(GameController::HighestMetaSectorIndex_Univ(), GameController::goalMetasectorIndex_Univ + 1);
     case HitsReceivedPerZone: return Ratio(progress.hitsReceived_Univ, zones);
     case DestructionRate: return Ratio(GameController::stats.enemiesDestroyed_Univ, progress.spawnedEnemyNum_Univ);
     case FundCollectionRate: return Ratio(progress.collectedFundItemNum_Univ, progress.spawnedFundItemNum_Univ);

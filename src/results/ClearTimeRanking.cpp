@@ -61,8 +61,8 @@ std::string ClearTimeRanking::MyRecord(int fontSize) const
     const float time = std::max(myTime, 0.0f);
     const Color color = IsSenderRecordBeaten() ? ColorName::Skyblue : GetMyBattleTimeColor(time, gift.senderClearTime);
     return fmt::format("{}{} {} : \n{:{}}{}", isCleared ? fmt::format("#{} ", MyRank()) : "",
-                       MementoModel::NameText(name.empty() ? "your" : RichText::Literal(name) + "'s"), isCleared ? "record" : "try",
-                       "", timeIndent, TimeText(time, color, fontSize));
+                       MementoModel::NameText(name.empty() ? "your" : RichText::Literal(name) + "'s"),
+                       isCleared ? "record" : "try", "", timeIndent, TimeText(time, color, fontSize));
 }
 
 std::string ClearTimeRanking::SenderRecord(int fontSize) const
@@ -80,7 +80,8 @@ std::string ClearTimeRanking::OtherRecords(int fontSize) const
     for (const float time : gift.othersCleartime) {
         if (time < 0)
             break;
-        text += fmt::format("#{} {} : {}", isCleared && rank >= MyRank() ? rank + 1 : rank, MementoModel::NameText("-----------"),
+        text += fmt::format("#{} {} : {}", isCleared && rank >= MyRank() ? rank + 1 : rank,
+                            MementoModel::NameText("-----------"),
                             TimeText(time, GetMyBattleTimeColor(time, gift.senderClearTime), fontSize));
         ++rank;
     }

@@ -89,7 +89,8 @@ bool UnivResult::ShowResult(MODE newMode)
     mode = newMode;
     if (IsResultAlreadyShown()) {
         Log::Warning(fmt::format("ResultAlreadyShown  latestResultUnivNum={0} bookMarkedUnivNum={1} univNum={0}",
-                                 GameController::universeNumber_Univ, GameController::gameProgress.bookMark.univNumber));
+                                 GameController::universeNumber_Univ,
+                                 GameController::gameProgress.bookMark.univNumber));
         state = STATE::Confirmed;
         return false;
     }
@@ -132,7 +133,8 @@ void UnivResult::DressForRun() const
     bool canGoBack = true;
     if (IsDailyRunOnTheGo()) {
         const bool isCommon = DailyPlay::CurrentRunType() == DailyPlay::RunType::CommonFighter;
-        title = GetColorConvertedString(LanguageManager::Get(WORD_KEY::dr_DailyRun), isCommon ? strCommonBlue : strLaunchRed);
+        title = GetColorConvertedString(LanguageManager::Get(WORD_KEY::dr_DailyRun),
+                                        isCommon ? strCommonBlue : strLaunchRed);
         tabColor = Color::FromHsv(isCommon ? hueDailyCommonBlue : hueSoulRed, dailyTabShade, dailyTabShade);
         canGoBack = !GameController::IsUniverseCleared();
         if (canGoBack)

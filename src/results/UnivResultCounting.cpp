@@ -102,7 +102,8 @@ void UnivResult::SetTotalMedalText() const
                                               LanguageManager::Get(WORD_KEY::_Bonus),
                                               NumberFormat::Fixed(100 * tally.ratePerMedal, 1)));
     bonusRow->valueLabel->SetText("+" + NumberFormat::Fixed(100 * rate, 0) + "%");
-    soulNumLabel->SetText(fmt::format(" {}\n<color=#E1D5C4>+{}</color>\n={}", souls, bonus, SaturatedSum(souls, bonus)));
+    soulNumLabel->SetText(
+        fmt::format(" {}\n<color=#E1D5C4>+{}</color>\n={}", souls, bonus, SaturatedSum(souls, bonus)));
 }
 
 } // namespace outgrow

@@ -15,6 +15,7 @@ class Tutorial : public BattleTutorials {
     // TODO(story): a stand-in, with only what the game flow calls.
     using PROGRESS = TutorialProgress;
 
+    Routine TutorialMemento() { co_return; }
     void AboutBookMark() {}
     void AboutSoulCoin() {}
     static bool IsinTutorial();

@@ -12,7 +12,7 @@ namespace outgrow {
 namespace {
 
 /// From the share button's centre, so that the hand leaves its words free.
-const Vec3 handEndOffset{0.3f, 0, -0.8f};
+const Vec3 handEndOffset{0.3f, 0, -0.65f};
 const Vec3 handApproach{0, 0, 0.8f};
 constexpr float handMoveFT = 2;
 
@@ -75,7 +75,8 @@ void Inventory::MakeRelaySeed(MementoSeed& record)
 Routine Inventory::PostGiftCode(MementoSeed gift)
 {
     co_await CaptureScreen::CaptureAndWaitFinish();
-    Services::Current().GetShareSheet().Share(GameController::snsHash, GiftLink::Write(gift), CaptureScreen::PictureFile());
+    Services::Current().GetShareSheet().Share(GameController::snsHash, GiftLink::Write(gift),
+                                              CaptureScreen::PictureFile());
     ++GameController::stats.shareCount;
     GameController::Save();
 }

@@ -72,7 +72,8 @@ std::string Inventory::GetTotalPerksText()
         for (int i = 0; i < size; ++i)
             group += PerkLines(*type++);
         if (!group.empty())
-            text += "\n" + (isColored ? UtilityTool::GetColorConvertedString(group, UtilityTool::strCalmSkyblue) : group);
+            text +=
+                "\n" + (isColored ? UtilityTool::GetColorConvertedString(group, UtilityTool::strCalmSkyblue) : group);
         isColored = !isColored;
     }
     return text;

@@ -11,6 +11,7 @@ void PlayerRecords::SetMyNameString(std::string_view name)
 }
 
 REGISTER_PROBES(PlayerRecords::gameProgress, PlayerRecords::stats, PlayerRecords::lockStatusLists,
-                PlayerRecords::totalPerks, PlayerRecords::foundMementosNum, PlayerRecords::myNameString);
+                PlayerRecords::totalPerks, PlayerRecords::dataForSave, PlayerRecords::foundMementosNum,
+                PlayerRecords::myNameString);
 
 } // namespace outgrow
