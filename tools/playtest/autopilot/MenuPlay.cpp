@@ -29,7 +29,8 @@ constexpr int battlesPerShopping = 4;
 /// Rewards first, since they pay for the rest.
 constexpr std::array shopTabs{"Achievements", "Skills", "Goods"};
 constexpr int mostTapsInShopTab = 6;
-constexpr std::array portals{"UltraPortal", "PremiumPortal", "NormalPortal"};
+/// The game hides the portals until its first daily run has been tried.
+constexpr std::array portals{"UltraPortal", "PremiumPortal", "NormalPortal", "AlphaRun/Enter"};
 
 Vec2 MiddleOfScreen()
 {
