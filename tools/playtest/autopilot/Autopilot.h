@@ -13,7 +13,7 @@ class Autopilot {
 public:
     Autopilot(Logbook& logbook, bool spends) : logbook(logbook), menus(fingers, spends) {}
 
-    /// Sends the input for the coming frame.
+    /// Sends the input for the coming frame. Fails when it has found no way on for a long time.
     void Update();
 
 private:
@@ -22,6 +22,7 @@ private:
     Flying flying{fingers};
     MenuPlay menus;
     int frame = 0;
+    int lastBattleFrame = 0;
 };
 
 } // namespace playtest
