@@ -117,6 +117,17 @@ TEST_F(DailyRuns, TheEndOfTheDayEndsTheRunAndPausesItsBattle)
     EXPECT_EQ(Time::Delta(), 0);
 }
 
+TEST_F(DailyRuns, ARunThatExpiredWhileTheGameWasClosedIsAnnouncedWithoutPausingTheLaunch)
+{
+    StoreRun(YourOwnFighter, SelectedRunOnGo3);
+    device.clock = device.clock.AddDays(2);
+    App().Launch("Scenes/Main");
+    RunSeconds(1);
+    EXPECT_THAT(Caption::Instance->Message(), HasSubstr(LanguageManager::Get(WORD_KEY::drNotify_Expire0)));
+    PlayUntil([] { return Game::CanControlMainMenu() && !Caption::Instance->IsDisplaying(); });
+    EXPECT_FALSE(DailyPlay::IsCompetition());
+}
+
 TEST_F(DailyRuns, AClearedRunWaitsForItsEntryAndIsCountedOnce)
 {
     StoreRun(YourOwnFighter, SelectedRunOnGo3);

@@ -132,6 +132,9 @@ SaveFile::ReadResult SaveFile::ReadWith(Access access, SaveTables& tables)
 {
     try {
         Open(access);
+        // A kill during the very first write leaves a file without tables.
+        if (!Statement(database, "SELECT name FROM sqlite_master").NextRow())
+            return ReadResult::Absent;
         tables = ReadTables(database);
         return ReadResult::Read;
     } catch (const Failure& failure) {
