@@ -4,15 +4,20 @@
 
 namespace outgrow {
 
-/// Reminds the player of the daily runs.
+/// Reminds the player of the daily runs while the game is in the background, once they have been asked about it.
 class LocalNotificationManager : public Behaviour {
     COMPONENT(LocalNotificationManager, Behaviour)
 
     static inline Ref<LocalNotificationManager> Instance;
-    void Awake() override { Instance = this; }
 
-    // TODO(services): a stand-in, with only what the economy and the dialog call.
-    void AskForPermission() {}
+    void Awake() override { Instance = this; }
+    void OnApplicationPause(bool isPaused) override;
+
+    static void AskForPermission();
+
+private:
+    static void RegisterNotifications();
+    static int SecondsBeforeDailyRunStarts(int dayAfter);
 };
 
 } // namespace outgrow

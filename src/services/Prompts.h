@@ -8,16 +8,25 @@ namespace outgrow {
 /// The controller's rules for when to offer the player an advertisement, the instructions, notifications or a review.
 class Prompts : public ControllerState {
 public:
-    // TODO(services): the rules and the prompts.
-    static bool ShouldShowContinueAd() { return false; }
-    static bool ShouldPushAd_SlowProgress() { return false; }
-    static bool ShouldPushAd_Idle() { return false; }
-    static bool ShouldShowGameInstruction() { return false; }
-    static bool ShouldRequestNotification() { return false; }
-    static bool ShouldRequestReview() { return false; }
-    static void RequestNotification() {}
-    static void RequestReview() {}
-    static void ShowAd(DialogType /*type*/) {}
+    /// The video that was promised for a continue is due.
+    static bool ShouldShowContinueAd();
+    static bool ShouldPushAd_SlowProgress();
+    static bool ShouldPushAd_Idle();
+    static bool ShouldShowGameInstruction();
+    static bool ShouldRequestNotification();
+    static bool ShouldRequestReview();
+
+    // Each of these two is asked once only.
+    static void RequestNotification();
+    static void RequestReview();
+
+    /// Opens the dialog for an offer, or for a video that plays at once.
+    static void ShowAd(DialogType type);
+
+private:
+    /// The player has nothing to buy, and bonus funds could be had.
+    static bool CanNotifyAd();
+    static bool CanPushAdAfter(float idleSeconds);
 };
 
 } // namespace outgrow

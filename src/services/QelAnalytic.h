@@ -7,9 +7,9 @@ namespace outgrow {
 /// Reports a few events of play.
 class QelAnalytic {
 public:
-    // TODO(services): a stand-in, with only what the economy and the dialog call.
-    static void Tutorial(std::string_view /*progress*/, int /*battleCount*/) {}
-    static void CoinShop(CoinShopMenu::CATEGORY /*category*/, const std::string& /*itemName*/, int /*price*/) {}
+    static void Tutorial(std::string_view progress, int battleCount);
+    /// An achievement's price is what it pays; any other is what it costs.
+    static void CoinShop(CoinShopMenu::CATEGORY category, const std::string& itemName, int price);
 };
 
 } // namespace outgrow

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "core/Engine.h"
+#include "services/Links.h"
 
 namespace outgrow {
 
-/// Asks the store for a review.
+/// Takes the player to the game's page in the store.
 class ReviewManager {
 public:
-    // TODO(services): a stand-in, with only what the economy and the dialog call.
-    static void RequestReview() {}
+    static void RequestReview() { Links::Open("packageIdentifier", "market://details?id="); }
 };
 
 } // namespace outgrow

@@ -4,11 +4,22 @@
 
 namespace outgrow {
 
-/// The problem report.
-class SendData {
-public:
-    // TODO(services): a stand-in, with only what the economy and the dialog call.
-    static void ReceiveBody(const std::string& /*dataName*/, const std::string& /*body*/) {}
+/// The hidden problem-report button. A quick burst of taps opens a mail draft with game data in it, once in a run.
+class SendData : public Component {
+    COMPONENT(SendData, Component, bttnCanvasGrp)
+
+    void ReportToDev();
+    /// Adds a section to the report that is being written.
+    static void ReceiveBody(const std::string& dataName, const std::string& body);
+
+private:
+    void CountTap();
+    void OpenDraft();
+
+    static inline std::string mailBody;
+
+    Ref<CanvasGroup> bttnCanvasGrp;
+    int tappedNum = 0;
 };
 
 } // namespace outgrow

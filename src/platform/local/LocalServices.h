@@ -2,9 +2,12 @@
 
 #include "engine/device/services/Services.h"
 #include "platform/local/LocalAccount.h"
+#include "platform/local/LocalAnalytics.h"
+#include "platform/local/LocalNotifications.h"
+#include "platform/local/LocalSavedGames.h"
 #include "platform/local/LocalScoreBoards.h"
-
-#include <stdexcept>
+#include "platform/local/LocalShareSheet.h"
+#include "platform/local/LocalVideos.h"
 
 namespace engine {
 
@@ -12,19 +15,27 @@ namespace engine {
 /// in a folder of their own, and send nothing anywhere.
 class LocalServices : public Services {
 public:
-    explicit LocalServices(const std::filesystem::path& folder) : scoreBoards(folder, account) {}
+    LocalServices(const std::filesystem::path& folder, LocalShareSheet::Clipboard clipboard)
+        : scoreBoards(folder, account), savedGames(folder), analytics(folder),
+          shareSheet(folder / "screenshots", std::move(clipboard))
+    {
+    }
 
     Account& GetAccount() override { return account; }
     ScoreBoards& GetScoreBoards() override { return scoreBoards; }
-    // TODO(services): the other local services.
-    SavedGames& GetSavedGames() override { throw std::logic_error("no saved games yet"); }
-    Videos& GetVideos() override { throw std::logic_error("no videos yet"); }
-    Notifications& GetNotifications() override { throw std::logic_error("no notifications yet"); }
-    Analytics& GetAnalytics() override { throw std::logic_error("no analytics yet"); }
-    ShareSheet& GetShareSheet() override { throw std::logic_error("no share sheet yet"); }
+    SavedGames& GetSavedGames() override { return savedGames; }
+    Videos& GetVideos() override { return videos; }
+    Notifications& GetNotifications() override { return notifications; }
+    Analytics& GetAnalytics() override { return analytics; }
+    ShareSheet& GetShareSheet() override { return shareSheet; }
 
     LocalAccount account;
     LocalScoreBoards scoreBoards;
+    LocalSavedGames savedGames;
+    LocalVideos videos;
+    LocalNotifications notifications;
+    LocalAnalytics analytics;
+    LocalShareSheet shareSheet;
 };
 
 } // namespace engine

@@ -19,6 +19,7 @@ public:
     virtual bool IsLoaded(const std::string& placement) const = 0;
     /// Uses up the placement's video, and replies once it has left the screen.
     virtual void Show(const std::string& placement, VideoKind kind, std::function<void(VideoResult)> reply) = 0;
+    virtual bool IsOnScreen() const = 0;
 };
 
 } // namespace engine

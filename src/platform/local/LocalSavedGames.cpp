@@ -1,0 +1,134 @@
+#include "platform/local/LocalSavedGames.h"
+
+#include "engine/content/Json.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace engine {
+namespace {
+
+constexpr auto extension = ".save";
+constexpr uintmax_t maxFileSize = 64 << 20;
+
+/// A file's first line. The payload follows it.
+struct Header {
+    int64_t playedTicks = 0;
+    std::string modifiedAt;
+    std::string description;
+
+    FIELDS(playedTicks, modifiedAt, description)
+};
+
+bool FlushToDisk(const std::filesystem::path& path)
+{
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool isFlushed = fsync(descriptor) == 0;
+    close(descriptor);
+    return isFlushed;
+}
+
+/// Whenever the power fails, the file holds either all of the old bytes or all of the new.
+bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes)
+{
+    const std::filesystem::path draft = file.string() + ".new";
+    std::ofstream stream(draft, std::ios::binary);
+    stream << bytes;
+    stream.close();
+    if (!stream || !FlushToDisk(draft))
+        return false;
+    std::error_code error;
+    std::filesystem::rename(draft, file, error);
+    return !error && FlushToDisk(file.parent_path());
+}
+
+} // namespace
+
+struct LocalSavedGames::Copy {
+    SavedGame game;
+    std::string payload;
+};
+
+void LocalSavedGames::Open(const std::string& name, std::function<void(std::optional<SavedGame>)> reply)
+{
+    line.Send([this, name, reply](bool isThrough) {
+        if (!isThrough)
+            return reply({});
+        SavedGame game = LongestPlayedCopy(name).value_or(Copy{}).game;
+        game.name = name;
+        reply(game);
+    });
+}
+
+void LocalSavedGames::Commit(const SavedGame& game, const std::string& payload, std::function<void(bool)> reply)
+{
+    line.Send([this, game, payload, reply](bool isThrough) { reply(isThrough && Write(game, payload)); });
+}
+
+void LocalSavedGames::Read(const SavedGame& game, std::function<void(std::optional<std::string>)> reply)
+{
+    line.Send([this, name = game.name, reply](bool isThrough) {
+        if (isThrough)
+            reply(LongestPlayedCopy(name).value_or(Copy{}).payload);
+        else
+            reply({});
+    });
+}
+
+std::filesystem::path LocalSavedGames::FileOf(const std::string& name) const
+{
+    return folder / (name + extension);
+}
+
+std::optional<LocalSavedGames::Copy> LocalSavedGames::ReadCopy(const std::filesystem::path& file)
+{
+    std::error_code error;
+    if (std::filesystem::file_size(file, error) > maxFileSize || error)
+        return {};
+
+    std::ifstream stream(file, std::ios::binary);
+    std::string firstLine;
+    std::getline(stream, firstLine);
+    const std::optional<Header> header = FromJson<Header>(firstLine);
+    const std::optional<DateTime> modifiedAt = header ? DateTime::FromPackedText(header->modifiedAt) : std::nullopt;
+    if (!modifiedAt)
+        return {};
+    return Copy{{"", *modifiedAt, TimeSpan::FromTicks(header->playedTicks), header->description},
+                {std::istreambuf_iterator<char>(stream), {}}};
+}
+
+std::optional<LocalSavedGames::Copy> LocalSavedGames::LongestPlayedCopy(const std::string& name) const
+{
+    std::optional<Copy> longest = ReadCopy(FileOf(name));
+    std::error_code error;
+    for (const std::filesystem::path file : std::filesystem::directory_iterator(folder, error)) {
+        if (file == FileOf(name) || file.extension() != extension || !file.filename().string().starts_with(name))
+            continue;
+        std::optional<Copy> rival = ReadCopy(file);
+        if (rival && (!longest || rival->game.playedTime > longest->game.playedTime))
+            longest = std::move(rival);
+    }
+    return longest;
+}
+
+bool LocalSavedGames::Write(const SavedGame& game, const std::string& payload) const
+{
+    if (const auto longest = LongestPlayedCopy(game.name); longest && longest->game.playedTime > game.playedTime)
+        return false;
+
+    const std::filesystem::path file = FileOf(game.name);
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    // What cannot be read here may still be worth something to its owner.
+    if (!ReadCopy(file))
+        std::filesystem::rename(file, file.string() + ".damaged", ignored);
+
+    const Header header{game.playedTime.Ticks(), DateTime::UtcNow().ToPackedText(), game.description};
+    return ReplaceFile(file, ToJson(header) + "\n" + payload);
+}
+
+} // namespace engine

@@ -1,7 +1,0 @@
-#include "services/CloudManager.h"
-
-namespace outgrow {
-
-REGISTER_COMPONENT(CloudManager);
-
-} // namespace outgrow

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/Engine.h"
+
+/// The texts that the settings screen puts together.
+namespace outgrow::SettingTexts {
+
+/// A line for each option.
+std::string Status();
+/// "Auto" or "Manual".
+std::string LevelUpMode();
+/// With the amounts' units sized for `label`.
+std::string Statistics(const Label& label);
+
+} // namespace outgrow::SettingTexts

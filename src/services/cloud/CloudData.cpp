@@ -1,0 +1,185 @@
+#include "services/cloud/CloudData.h"
+
+#include "battle/waves/MapTable.h"
+#include "core/UtilityTool.h"
+#include "economy/shop/ShopLedger.h"
+#include "game/GameController.h"
+#include "player/PlayerController.h"
+
+namespace outgrow::CloudData {
+namespace {
+
+using Game = GameController;
+
+/// Generous for one memento's JSON.
+constexpr size_t maxMementoSize = 400;
+/// A thousand years.
+constexpr double maxSeconds = 3.2e10;
+
+template <class Record>
+std::string PackRecord(const Record& record)
+{
+    return Base64::Encode(Zlib::Deflate(ToJson(record)));
+}
+
+template <class Record>
+std::optional<Record> UnpackRecord(std::string_view text, size_t maxSize)
+{
+    const std::optional<std::string> stream = Base64::Decode(text);
+    const std::optional<std::string> json = stream ? Zlib::Inflate(*stream, maxSize) : std::nullopt;
+    return json ? FromJson<Record>(*json) : std::nullopt;
+}
+
+bool IsInRange(const Bundle& bundle)
+{
+    Bundle repaired = bundle;
+    repaired.Repair();
+    return ToJson(repaired) == ToJson(bundle) && ToJson(repaired.mementos) == ToJson(bundle.mementos);
+}
+
+/// It has what no repair could make up. A game without a battle is a first launch, and erases itself.
+bool IsComplete(const Bundle& bundle)
+{
+    return DateTime::FromPackedText(bundle.statLatestBattleDateUtcString) && bundle.stats.numberOfBattles > 0 &&
+           MapTable::IsUsable(bundle.mapIndexTable);
+}
+
+void SaveRestoredRecords()
+{
+    Game::SaveTotalPerks();
+    Game::Save();
+    Game::SaveOnGenerate();
+    Game::SaveGameProgress();
+    Game::SaveReceivedExternalSeed();
+    Game::SaveMapTableWhenGenUniv();
+    BattleItemManager::Instance->Save();
+    ShopLedger::Save();
+    PlayerController::Save();
+    UpgradeItem::Save();
+    Game::SaveMementoSeeds();
+}
+
+} // namespace
+
+Bundle Bundle::Build()
+{
+    Bundle bundle{
+        .userName = Game::myNameString,
+        .totalPerks = Game::totalPerks,
+        .foundMementoNum = Game::foundMementosNum,
+        .univNumber = Game::universeNumber_Univ,
+        .myPows = Game::myPow_Unv,
+        .highestSectorIndex_Univ = Game::highestSectorIndex_Univ,
+        .statLatestBattleDateUtcString = UtilityTool::UtcDateToString(Game::statLatestBattleDateUTC),
+        .stats = Game::stats,
+        .goalMtIndex = Game::goalMetasectorIndex_Univ,
+        .bossInterval = Game::bossSectorInterval_Univ,
+        .gameProgress = Game::gameProgress,
+        .univProgress = Game::univProgress,
+        .lockstatusLists = Game::lockStatusLists,
+        .mapIndexTable = Game::mapIndexTable,
+        .highscore_Univ = Game::highScore_Univ,
+        .fund_Univ = Game::Fund_Univ,
+        .statTotalBattleTime_sec = Game::statTotalBattleTime.TotalSeconds(),
+        .totalbattleTime_Univ_sec = Game::totalbattleTime_Univ.TotalSeconds(),
+        .battleTime_currentMsec_sec = Game::battleTime_currentMsec.TotalSeconds(),
+        .receivedSeed = Game::receivedExternalSeed,
+        .battleItemSaveData = BattleItemManager::Instance->saveData,
+        .coinShopSaveData = ShopLedger::saveData,
+        .rc = RareCoin::Bundle(0),
+        .sl = RareCoin::Bundle(1),
+        .carryOverSaveData = CarryOverSlots::Bundle(),
+        .shipSaveData = PlayerController::data,
+        .itemUpgradeSaveData = UpgradeItem::itemSaveData,
+        .dailyPlayData = DailyPlay::data,
+        .allMementoSeeds = {},
+        .mementos = Game::dataForSave,
+    };
+    // Whatever play has left in the records, the game must never refuse a backup of its own.
+    bundle.Repair();
+    return bundle;
+}
+
+void Bundle::Restore() const
+{
+    Game::SetMyNameString(userName);
+    Game::totalPerks = totalPerks;
+    Game::foundMementosNum = foundMementoNum;
+    Game::universeNumber_Univ = univNumber;
+    Game::myPow_Unv = myPows;
+    Game::highestSectorIndex_Univ = highestSectorIndex_Univ;
+    Game::statLatestBattleDateUTC = UtilityTool::DateStringToUtcDate(statLatestBattleDateUtcString);
+    Game::stats = stats;
+    Game::goalMetasectorIndex_Univ = goalMtIndex;
+    Game::bossSectorInterval_Univ = bossInterval;
+    Game::gameProgress = gameProgress;
+    Game::univProgress = univProgress;
+    Game::lockStatusLists = lockstatusLists;
+    Game::lockStatusLists.isOpened.resize(std::max(lockstatusLists.isOpened.size(), Game::locks.size()));
+    Game::mapIndexTable = mapIndexTable;
+    Game::highScore_Univ = highscore_Univ;
+    Game::Fund_Univ = fund_Univ;
+    Game::statTotalBattleTime = WholeMilliseconds(statTotalBattleTime_sec);
+    Game::totalbattleTime_Univ = WholeMilliseconds(totalbattleTime_Univ_sec);
+    Game::battleTime_currentMsec = WholeMilliseconds(battleTime_currentMsec_sec);
+    Game::receivedExternalSeed = receivedSeed;
+    Game::dataForSave = mementos;
+    BattleItemManager::Instance->saveData = battleItemSaveData;
+    ShopLedger::saveData = coinShopSaveData;
+    PlayerController::data = shipSaveData;
+    UpgradeItem::itemSaveData = itemUpgradeSaveData;
+
+    DailyPlay::Receive(dailyPlayData);
+    RareCoin::Receive(0, rc);
+    RareCoin::Receive(1, sl);
+    CarryOverSlots::Receive(carryOverSaveData);
+    SaveRestoredRecords();
+}
+
+void Bundle::Repair()
+{
+    userName = Utf8::Repair(Utf8::Left(userName, Game::nameMaxLength));
+    goalMtIndex = Clamp(goalMtIndex, Balance::GOAL_METASECTOR_LOWER_LIM_INDEX, Balance::MAX_METASECTOR_INDEX);
+    Saving::RepairSectors(bossInterval, highestSectorIndex_Univ);
+    Saving::RepairPowerUps(myPows);
+    MementoStore::RepairMementoList(mementos, foundMementoNum);
+    for (double* amount : {&highscore_Univ, &fund_Univ})
+        *amount = Clamp(*amount, 0.0, Game::FUND_UPPER_LIMIT);
+    for (double* seconds : {&statTotalBattleTime_sec, &totalbattleTime_Univ_sec, &battleTime_currentMsec_sec})
+        *seconds = Clamp(*seconds, 0.0, maxSeconds);
+    rc.currencyType = RareCoin::CURRENCY::RareCoin;
+    sl.currencyType = RareCoin::CURRENCY::Soul;
+
+    gameProgress.Repair();
+    univProgress.Repair();
+    receivedSeed.Repair();
+    battleItemSaveData.Repair();
+    shipSaveData.Repair();
+    itemUpgradeSaveData.Repair();
+}
+
+std::string Pack(Bundle bundle)
+{
+    bundle.allMementoSeeds = PackRecord(bundle.mementos);
+    return PackRecord(bundle);
+}
+
+std::optional<Bundle> Unpack(std::string_view text)
+{
+    std::optional<Bundle> bundle = UnpackRecord<Bundle>(text, maxBundleSize);
+    if (!bundle || !IsComplete(*bundle))
+        return {};
+    auto mementos = UnpackRecord<MementoList>(bundle->allMementoSeeds, maxMementoSize * Balance::MAX_MEMENTO_NUM);
+    if (!mementos)
+        return {};
+    bundle->mementos = std::move(*mementos);
+    return IsInRange(*bundle) ? bundle : std::nullopt;
+}
+
+TimeSpan WholeMilliseconds(double seconds)
+{
+    const auto milliseconds = static_cast<int64_t>(std::round(Clamp(seconds, 0.0, maxSeconds) * 1000));
+    return TimeSpan::FromTicks(milliseconds * TimeSpan::ticksPerMillisecond);
+}
+
+} // namespace outgrow::CloudData
