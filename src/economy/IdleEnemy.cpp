@@ -7,7 +7,7 @@
 #include "game/GameController.h"
 #include "game/PrepareBattle.h"
 #include "results/DailyPlay.h"
-#include "services/AdMobManager.h"
+#include "services/AdManager.h"
 #include "text/FormatNumber.h"
 
 namespace outgrow {
@@ -199,7 +199,7 @@ void IdleEnemy::GiveScore(bool isDead, double damage)
 
 bool IdleEnemy::ShouldDropAdsCoin()
 {
-    if (Random::Value() >= adsCoinTryChance || !AdMobManager::IsTimeToAddIntrsttlAd() ||
+    if (Random::Value() >= adsCoinTryChance || !AdManager::Instance->IsTimeToAddIntrsttlAd() ||
         !DailyPlay::IsUnlocked(DailyPlay::RunType::CommonFighter))
         return false;
     const float draw = Random::Value();
@@ -210,7 +210,7 @@ void IdleEnemy::DropAdsCoin() const
 {
     if (Data_Univ().hasDroppedAdsCoin)
         return;
-    AdMobManager& ads = *AdMobManager::Instance;
+    AdManager& ads = *AdManager::Instance;
     if (const int added = ads.AddIntrsttlAdStock(1); added > 0) {
         Data_Univ().hasDroppedAdsCoin = true;
         CoinVfx::Show(CoinVfx::COIN::IdleCoinAdButton, added, targetObj->Position(),

@@ -11,6 +11,7 @@
 #include "player/ControllerDevice.h"
 #include "player/Joystick.h"
 #include "player/PlayerWeapon.h"
+#include "services/AdManager.h"
 #include "services/SettingMenu.h"
 #include "story/Caption.h"
 #include "story/CoverScreen.h"
@@ -123,7 +124,7 @@ void GameController::UpdateInMainMenu()
     if (std::exchange(isFirstTimeAfterGoalReward, false))
         Run(ShowGoalRewardMemento());
     UpdateMainMenu();
-    if (ControllerDevice::isConnected)
+    if (ControllerDevice::isConnected && !AdManager::Instance->IsPlaying())
         JoyStickControl();
     if (isFirstTimeAfterUniverseGenerated)
         DrawMainMenuPanel(false, false);
@@ -165,7 +166,7 @@ void GameController::JoyStickControl()
 void GameController::StartDemoBattle()
 {
     if (LanguageManager::IsSimpleNumberAtStart() && !gameProgress.isAbstractNumberFormat)
-        SettingMenu::Instance->ToggleNumberFormat();
+        SettingMenu::ToggleNumberFormat();
     DemoBattle::Instance->Play(true);
     PressStart();
 }

@@ -7,6 +7,7 @@
 #include "game/PauseAndResumeBattle.h"
 #include "results/RankingResult.h"
 #include "results/UnivResult.h"
+#include "services/AdManager.h"
 #include "services/SettingMenu.h"
 #include "story/Caption.h"
 #include "story/DialogueManager.h"
@@ -69,7 +70,7 @@ REGISTER_OPERATION(Panels, EnableModeSelectorPanel);
 
 void Panels::Update()
 {
-    if (Input::WasKeyPressed(Key::Back))
+    if (Input::WasKeyPressed(Key::Back) && !AdManager::Instance->IsPlaying())
         HandleBackButton();
 }
 

@@ -43,7 +43,7 @@ void LocalNotificationManager::RegisterNotifications()
     }
 
     const int secondsLeft = SecondsBeforeDailyRunStarts(0);
-    const bool isRunOpen = DailyPlay::IsCompetition() && !DailyPlay::Instance->HasTriedLeaderboardEntryForCurrentRun();
+    const bool isRunOpen = DailyPlay::IsCompetition() && !DailyPlay::HasTriedLeaderboardEntryForCurrentRun();
     if (isRunOpen && secondsLeft > lastCallSeconds) {
         notifications.Schedule(secondsLeft - lastCallSeconds, "1 HOUR LEFT",
                                LanguageManager::Get(WORD_KEY::drLocalNotify_EndIn1Hour));

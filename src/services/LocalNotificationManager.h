@@ -8,9 +8,6 @@ namespace outgrow {
 class LocalNotificationManager : public Behaviour {
     COMPONENT(LocalNotificationManager, Behaviour)
 
-    static inline Ref<LocalNotificationManager> Instance;
-
-    void Awake() override { Instance = this; }
     void OnApplicationPause(bool isPaused) override;
 
     static void AskForPermission();

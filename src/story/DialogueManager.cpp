@@ -4,6 +4,7 @@
 #include "economy/CoinShopMenu.h"
 #include "economy/PurchaseInGame.h"
 #include "game/GameController.h"
+#include "story/OfferCoins.h"
 #include "text/LanguageManager.h"
 
 namespace outgrow {
@@ -35,6 +36,7 @@ void DialogueManager::Open(TYPE type, Ref<CoinShopCatalog> opnr)
     isOpen = true;
     status = STATUS::Questioning;
     currentDialogueType = type;
+    isADsPurchasedByCoin = false;
     Clear();
     selectorUI->SetActive(!MustShowAdNow());
     cnvsGrpSelf->SetInteractable(!MustShowAdNow());
@@ -54,7 +56,7 @@ void DialogueManager::Open(TYPE type, Ref<CoinShopCatalog> opnr)
 
 void DialogueManager::PressButton(bool isYes)
 {
-    if (!isOpen || IsPayingReward())
+    if (!isOpen || IsBusyWithVideo())
         return;
 
     status = isYes ? STATUS::ResultYes : STATUS::ResultNo;
@@ -69,8 +71,6 @@ void DialogueManager::PressButton(bool isYes)
 
 void DialogueManager::Update()
 {
-    if (status == STATUS::None)
-        isADsPurchasedByCoin = false;
     if (status == STATUS::None || status == STATUS::Questioning)
         return;
 
@@ -115,16 +115,17 @@ bool DialogueManager::MustShowAdNow() const
     return currentDialogueType != TYPE::Ask && !IsConfirmation() && !IsOffer();
 }
 
-bool DialogueManager::IsPayingReward() const
+bool DialogueManager::IsBusyWithVideo() const
 {
     return (IsOffer() || MustShowAdNow()) &&
-           (adStatus == AD_STATUS::WatchedAd || adStatus == AD_STATUS::waitingRewardVfxFinish ||
+           (adStatus == AD_STATUS::WatchingAd || adStatus == AD_STATUS::WatchedAd || adStatus == AD_STATUS::waitingRewardVfxFinish ||
             adStatus == AD_STATUS::RewardReceived);
 }
 
 void DialogueManager::Clear()
 {
     Destroy(Question_3DUI);
+    offerCoins->Clear();
     for (const Ref<Object>& part : {backGround, backBoard, itemLvInfo_Obj})
         part->SetActive(false);
     item2DImage->Owner().SetActive(false);

@@ -6,6 +6,7 @@
 namespace outgrow {
 
 class CoinShopCatalog;
+class OfferCoins;
 class PurchaseInGame;
 
 /// The one modal dialog. It asks questions, confirms purchases and offers videos, and acts on the answer itself;
@@ -13,7 +14,7 @@ class PurchaseInGame;
 class DialogueManager : public Behaviour {
     COMPONENT(DialogueManager, Behaviour, cnvsGrpSelf, backGround, backBoard, sheet, stage, item2DImage, itemLvInfo_Obj,
               itemLvInfoLabel, titleLabel, coinNumLabel, meessageLabel, flavorTextLabel, selectorUI, buttonYes,
-              yesButtonLabel, noButtonLabel, buyAdPurchaseInGame, viewAdsIconPrefab, spriteDialogue, portalIcon,
+              yesButtonLabel, noButtonLabel, buyAdPurchaseInGame, viewAdsIconPrefab, offerCoins, spriteDialogue, portalIcon,
               questionLayout, cloudLayout, confirmationLayout, offerLayout, status, adStatus, askWhat)
 
     using TYPE = DialogType;
@@ -51,11 +52,13 @@ class DialogueManager : public Behaviour {
 
     // Videos (DialogueOffers.cpp)
 
+    /// Skips the video. It is also the pad's yes to any question.
     void PressBuyAd();
     static bool IsAnyAdAvailable();
     int GetContinuePrice() const { return defaultAdPrice + buyAdComboCount; }
     /// A continue was bought with coins, or with the promise to watch a video.
     void ReportAd(bool hasPurchased);
+    /// Suggests the bonus fund to a player who is idle, or else stuck.
     void PushAd(bool isIdle);
 
     void Awake() override;
@@ -75,7 +78,8 @@ private:
     bool IsOffer() const;
     /// The video plays at once, without a question.
     bool MustShowAdNow() const;
-    bool IsPayingReward() const;
+    /// A video or its payout is under way, and must run to its end.
+    bool IsBusyWithVideo() const;
     void Clear();
     void Arrange(const Layout& layout);
     void ShowPicture(std::string_view sprite, Color color);
@@ -98,7 +102,14 @@ private:
     // Videos (DialogueOffers.cpp)
 
     void InitializeViewAds(TYPE type);
+    void OfferBonusFund();
+    void OfferRareCoins();
+    /// One step of the way from the yes to the reward.
     void ShowMobileAds(TYPE rewardType);
+    bool ShowRewardedAd();
+    void BeginPayout(TYPE rewardType);
+    void CountDeliveredCoin();
+    void GiveReward(TYPE rewardType);
     void EndAds();
 
     Ref<CanvasGroup> cnvsGrpSelf;
@@ -115,6 +126,7 @@ private:
     /// The button that skips a video.
     Ref<PurchaseInGame> buyAdPurchaseInGame;
     Ref<Object> viewAdsIconPrefab;
+    Ref<OfferCoins> offerCoins;
     std::string spriteDialogue, portalIcon;
     Layout questionLayout, cloudLayout, confirmationLayout, offerLayout;
 
@@ -123,6 +135,8 @@ private:
     Ref<CoinShopCatalog> currentOpener;
     /// The item's model, or the video's emblem.
     Ref<Object> Question_3DUI;
+    int adRewardingCoinNum = 0;
+    int processedCoinNum = 0;
     int buyAdComboCount = 0;
     bool isADsPurchasedByCoin = false;
 };

@@ -177,7 +177,7 @@ void DialogueManager::GiveReward(TYPE rewardType)
         RareCoin::Add(BonusFreeRareCoinNum, RareCoin::STAT::FreeAdCoin);
         ShopLedger::Purchase(ShopItem::OnceInShpRnwl_RareCoin_Ad);
         break;
-    case TYPE::RentalFee: ShipSelector::Instance->RentShip(); break;
+    case TYPE::RentalFee: ShipSelector::RentShip(); break;
     case TYPE::ContinueFee: BattleResult::ContinueResult::PayFee(); break;
     case TYPE::AddFighter: GameController::giftTimer->AddPermissionNum(GiftName::StartButton, launchesForVideo); break;
     default: break;

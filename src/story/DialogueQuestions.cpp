@@ -1,6 +1,6 @@
 #include "core/UtilityTool.h"
 #include "game/GameController.h"
-#include "services/CloudManager.h"
+#include "services/cloud/CloudManager.h"
 #include "services/LocalNotificationManager.h"
 #include "services/ReviewManager.h"
 #include "story/Caption.h"
@@ -78,10 +78,10 @@ std::string ListItem(const std::string& words)
 
 std::string PreviousBackUpText(QUESTION question, int fontSize)
 {
-    if (question == QUESTION::Cloud_SaveFirsttime || GameController::gameProgress.cloudSaveNum == 0)
+    if (question == QUESTION::Cloud_SaveFirsttime)
         return Word(WORD_KEY::dg_ask_cloud_NoSavedGame) + "\n";
 
-    const DateTime saved = CloudManager::Instance->openedSavedGame_commitDate.ToLocal();
+    const DateTime saved = CloudManager::Instance->openedSavedGame.modifiedAt.ToLocal();
     const std::string time = std::to_string(saved.Hour()) + ":" + NumberFormat::Fixed(saved.Minute(), 0, 2);
     const std::string when = saved.Date() == DateTime::LocalNow().Date() ? time : saved.ToShortDate();
     return UtilityTool::SetStrFontSize("[" + Word(WORD_KEY::dg_ask_cloud_previousBackup) + "]\n" + when,
@@ -112,7 +112,7 @@ void ActOnYes(QUESTION question)
     switch (question) {
     case QUESTION::Rate1:
     case QUESTION::FeedBack2: return ReviewManager::RequestReview();
-    case QUESTION::Notification: return LocalNotificationManager::Instance->AskForPermission();
+    case QUESTION::Notification: return LocalNotificationManager::AskForPermission();
     case QUESTION::Cloud_LoadConfirmation: ShowBusy("[LOADING...]"); return CloudManager::Instance->LoadSavedGameData();
     case QUESTION::Cloud_SaveFirsttime:
     case QUESTION::Cloud_SaveOverwrite: ShowBusy("[SAVING...]"); return CloudManager::Instance->SaveToCloud();

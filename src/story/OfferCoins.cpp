@@ -1,6 +1,7 @@
 #include "story/OfferCoins.h"
 
 #include "core/PrefabAtlas.h"
+#include "core/UtilityTool.h"
 #include "game/GameController.h"
 
 namespace outgrow {
@@ -17,10 +18,8 @@ constexpr float lapFT = 2;
 void OfferCoins::Coin::Release()
 {
     motion.Kill();
-    if (!object)
-        return;
-    object->SetLocalScale(Vec3(1));
-    std::exchange(object, {})->SetActive(false);
+    if (object)
+        std::exchange(object, {})->SetActive(false);
 }
 
 void OfferCoins::Circle(Vec3 center, int count, VfxTag tag, float scale)
@@ -42,11 +41,12 @@ Routine OfferCoins::CircleCoin(size_t index, VfxTag tag, float scale)
     coin.object = PrefabAtlas::Spawn(tag, adjustedCoinPath.front());
     if (!coin.object)
         co_return;
-    coin.object->SetLocalScale(Vec3(scale));
+    coin.object->SetLocalScale(scale);
+    UtilityTool::SetLayerRecursively(*coin.object, Layer::Named("Upper_Particles"));
     coin.motion = Tweens::Path(coin.object, std::span(adjustedCoinPath).subspan(1), lapFT * GameController::FadeTime(),
                                {.isClosed = true})
                       .SetEase(Ease::Linear)
-                      .LOOPS;
+                      .SetLoops(Tween::forever);
 }
 
 void OfferCoins::Deliver(Vec3 goal, const std::function<void()>& onArrival)

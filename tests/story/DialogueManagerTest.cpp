@@ -1,7 +1,7 @@
 #include "story/DialogueManager.h"
 
 #include "game/GameController.h"
-#include "services/CloudManager.h"
+#include "services/cloud/CloudManager.h"
 #include "tests/support/GameTest.h"
 #include "text/LanguageManager.h"
 
@@ -58,10 +58,9 @@ TEST_F(DialogueManagerTest, ABackupOfTheSameLocalDayShowsItsTime)
 {
     device.clock = DateTime(2027, 1, 4, 20);
     device.utcOffset = TimeSpan::FromHours(9);
-    GameController::gameProgress.cloudSaveNum = 1;
     const std::pair<int, const char*> cases[] = {{19, "\n4:00"}, {12, "\n2027-01-04"}};
     for (const auto& [utcHour, text] : cases) {
-        CloudManager::Instance->openedSavedGame_commitDate = DateTime(2027, 1, 4, utcHour).AsUtc();
+        CloudManager::Instance->openedSavedGame.modifiedAt = DateTime(2027, 1, 4, utcHour).AsUtc();
         Dialog().Ask(QUESTION::Cloud_SaveOverwrite);
         EXPECT_THAT(Message(), testing::HasSubstr(text));
     }

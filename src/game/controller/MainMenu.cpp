@@ -9,6 +9,7 @@
 #include "game/GameController.h"
 #include "results/DailyPlay.h"
 #include "results/UnivResult.h"
+#include "services/Links.h"
 #include "story/Caption.h"
 #include "story/DialogueManager.h"
 #include "text/FormatNumber.h"
@@ -202,8 +203,7 @@ void MainMenu::ApplyLanguage()
 void MainMenu::TwitterButton()
 {
     AudioManager::PlaySE("bgm_coinin_2");
-    const std::string_view tag = std::string_view(snsHash).substr(1);
-    Device::Current().OpenAddress(fmt::format("{}?q=%23{}", AppSettings::Get("socialSearchAddress"), tag));
+    Links::Open("socialSearchAddress", {}, "?q=" + Links::PercentEncode(snsHash));
 }
 
 } // namespace outgrow

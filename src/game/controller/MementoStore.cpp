@@ -96,14 +96,14 @@ void MementoStore::LoadMementoSeeds()
     const auto olderCopy = Preferences::GetRecord<MementoList>(SaveKeys::SAVED_SEEDS_KEY);
     dataForSave = olderCopy ? *olderCopy : ReadFromStringStore().value_or(MementoList{});
     foundMementosNum = Preferences::GetInt(SaveKeys::FOUND_MEMENTOS_KEY);
-    RepairMementoList();
+    RepairMementoList(dataForSave, foundMementosNum);
     if (olderCopy && CorrectGoalIndexInMementoSeeds())
         SaveMementoSeeds();
 }
 
-void MementoStore::RepairMementoList()
+void MementoStore::RepairMementoList(MementoList& list, int& foundCount)
 {
-    std::vector<MementoSeed>& seeds = dataForSave.seeds;
+    std::vector<MementoSeed>& seeds = list.seeds;
     seeds.resize(Clamp(seeds.size(), MementoList::initialLength, maxLength));
     for (MementoSeed& memento : seeds)
         memento.Repair();
@@ -112,9 +112,9 @@ void MementoStore::RepairMementoList()
     while (filled > 0 && seeds[filled - 1].IsBlank())
         --filled;
     // Only a full list, which is a ring, can hold fewer than have been found.
-    foundMementosNum = std::max(foundMementosNum, 0);
+    foundCount = std::max(foundCount, 0);
     if (filled < maxLength)
-        foundMementosNum = std::min(foundMementosNum, static_cast<int>(filled));
+        foundCount = std::min(foundCount, static_cast<int>(filled));
 }
 
 bool MementoStore::CorrectGoalIndexInMementoSeeds()

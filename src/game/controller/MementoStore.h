@@ -19,11 +19,11 @@ public:
 
     static void SaveMementoSeeds();
     static void LoadMementoSeeds();
+    static void RepairMementoList(MementoList& list, int& foundCount);
 
 private:
     static void ExpandSeedDataCapacity();
     static bool CorrectGoalIndexInMementoSeeds();
-    static void RepairMementoList();
 };
 
 } // namespace outgrow

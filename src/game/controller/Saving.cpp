@@ -131,12 +131,9 @@ void Saving::LoadUniverse()
     Fund_Univ = std::max(GetDouble(FUND_KEY), 0.0);
     goalMetasectorIndex_Univ = Preferences::GetInt(GOAL_KEY, Balance::firstUniverseGoal);
 
-    const int interval = Preferences::GetInt(BOSS_INTERVAL_KEY);
-    const bool isIntervalSound = interval >= minBossInterval && interval <= maxBossInterval;
-    bossSectorInterval_Univ = isIntervalSound ? interval : Balance::DEFAULT_BOSS_INTERVAL;
-
-    const int lastSector = (Balance::MAX_METASECTOR_INDEX + 1) * bossSectorInterval_Univ;
-    highestSectorIndex_Univ = Clamp(Preferences::GetInt(HIGHEST_SECTOR_KEY), 0, lastSector);
+    bossSectorInterval_Univ = Preferences::GetInt(BOSS_INTERVAL_KEY);
+    highestSectorIndex_Univ = Preferences::GetInt(HIGHEST_SECTOR_KEY);
+    RepairSectors(bossSectorInterval_Univ, highestSectorIndex_Univ);
     startMetaSectorIndexPlayerSelected = currentTryingMetasectorIndex = HighestMetaSectorIndex_Univ();
 
     totalbattleTime_Univ = GetTime(UNIV_BATTLE_TIME_KEY);
@@ -151,12 +148,27 @@ void Saving::LoadUniverse()
     receivedExternalSeed.Repair();
 }
 
+void Saving::RepairSectors(int& bossInterval, int& highestSector)
+{
+    if (bossInterval < minBossInterval || bossInterval > maxBossInterval)
+        bossInterval = Balance::DEFAULT_BOSS_INTERVAL;
+    highestSector = Clamp(highestSector, 0, (Balance::MAX_METASECTOR_INDEX + 1) * bossInterval);
+}
+
 void Saving::LoadPowerUps()
 {
-    for (size_t i = 0; i < myPow_Unv.size(); ++i) {
-        const PowerUP stored = Preferences::GetRecord<PowerUP>(POWER_KEY[i]).value_or(defaultPowerUps[i]);
-        myPow_Unv[i] = IsSound(stored) ? stored : defaultPowerUps[i];
-        myPow_Unv[i].level = Clamp(stored.level, 0, maxPowerUpLevel);
+    for (size_t i = 0; i < myPow_Unv.size(); ++i)
+        myPow_Unv[i] = Preferences::GetRecord<PowerUP>(POWER_KEY[i]).value_or(defaultPowerUps[i]);
+    RepairPowerUps(myPow_Unv);
+}
+
+void Saving::RepairPowerUps(PerPowerUp<PowerUP>& powerUps)
+{
+    for (size_t i = 0; i < powerUps.size(); ++i) {
+        const int level = Clamp(powerUps[i].level, 0, maxPowerUpLevel);
+        if (!IsSound(powerUps[i]))
+            powerUps[i] = defaultPowerUps[i];
+        powerUps[i].level = level;
     }
 }
 

@@ -23,6 +23,8 @@ public:
 
     /// A value that is missing or unreadable gives its default, and one that is out of range is repaired.
     static void Load();
+    static void RepairSectors(int& bossInterval, int& highestSector);
+    static void RepairPowerUps(PerPowerUp<PowerUP>& powerUps);
 
     static void SetDouble(std::string_view key, double value);
     static double GetDouble(std::string_view key, double fallback = 0);

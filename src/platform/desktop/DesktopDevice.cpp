@@ -216,6 +216,8 @@ void DesktopDevice::SleepWhileMinimised()
     while (isMinimised && !IsQuitting()) {
         SDL_WaitEventTimeout(nullptr, minimisedWakeMilliseconds);
         PumpEvents();
+        for (const auto& reminder : services.notifications.TakeDue())
+            notifier.Show(reminder.title, reminder.message);
     }
 }
 

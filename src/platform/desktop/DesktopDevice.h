@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/device/Device.h"
+#include "platform/desktop/DesktopNotifier.h"
 #include "platform/desktop/Gamepads.h"
 #include "platform/desktop/Window.h"
 #include "platform/local/LocalServices.h"
@@ -33,6 +34,8 @@ public:
     void Present() override;
 
 private:
+    static bool CopyToClipboard(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
+
     void Handle(const SDL_Event& event);
     void HandleWindow(const SDL_WindowEvent& event);
     void HandleMouseButton(const SDL_MouseButtonEvent& event);
@@ -42,7 +45,8 @@ private:
 
     Window window;
     Gamepads gamepads;
-    LocalServices services{DataFolder() / "services"};
+    LocalServices services{DataFolder() / "services", CopyToClipboard};
+    DesktopNotifier notifier;
     bool isMinimised = false;
     int pumpsUntilLinkCheck = 0;
 };

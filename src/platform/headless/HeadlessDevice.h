@@ -24,9 +24,12 @@ public:
     DateTime clock{2027, 1, 4, 12};
     TimeSpan utcOffset;
     bool isOnline = true;
-    LocalServices services{DataFolder() / "services"};
+    LocalServices services{DataFolder() / "services", [this](const std::string& text) {
+ clipboard = text;
+ return true; }};
 
     std::vector<std::string> openedAddresses;
+    std::string clipboard;
     int vibrations = 0;
     bool isTakingText = false;
 };

@@ -105,7 +105,8 @@ std::optional<LocalSavedGames::Copy> LocalSavedGames::LongestPlayedCopy(const st
 {
     std::optional<Copy> longest = ReadCopy(FileOf(name));
     std::error_code error;
-    for (const std::filesystem::path file : std::filesystem::directory_iterator(folder, error)) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::filesystem::path& file = entry.path();
         if (file == FileOf(name) || file.extension() != extension || !file.filename().string().starts_with(name))
             continue;
         std::optional<Copy> rival = ReadCopy(file);

@@ -32,7 +32,7 @@ void VideoPanel::Update()
 
     if (left == 0)
         Close(VideoResult::Finished);
-    else if (Input::WasKeyPressed(Key::Back) || Input::WasKeyPressed(Key::PADL))
+    else if (Input::WasKeyPressed(Key::Back) || Input::WasKeyPressed(Key::PadLeftShoulder))
         Cancel();
 }
 

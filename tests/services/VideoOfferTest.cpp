@@ -1,0 +1,157 @@
+#include "economy/GiftTimer.h"
+#include "economy/RareCoin.h"
+#include "game/BattleResult.h"
+#include "services/AdManager.h"
+#include "story/DialogueManager.h"
+#include "tests/support/GameTest.h"
+
+namespace outgrow {
+namespace {
+
+using Game = GameController;
+
+class VideoOfferTest : public GameTest {
+protected:
+    VideoOfferTest()
+    {
+        Game::giftTimer->SetPermissionNum(GiftName::GiftAd, 1);
+        Game::giftTimer->SetPermissionNum(GiftName::StartButton, 0);
+    }
+
+    static DialogueManager& Dialog() { return *DialogueManager::Instance; }
+    static int Coins() { return RareCoin::Num(RareCoin::STAT::Current); }
+
+    /// Opens the dialog, and says yes if it asks.
+    void Watch(DialogType type)
+    {
+        Game::ShowAd(type);
+        if (Dialog().status == DialogueManager::STATUS::Questioning) {
+            RunSeconds(1.5f);
+            Press("Yes");
+        }
+        RunFrames(5);
+    }
+
+    void ExpectBackAtMenu()
+    {
+        EXPECT_TRUE(RunUntil([] { return Game::CanControlMainMenu(); }, 15 * framesPerSecond));
+        EXPECT_EQ(Time::Scale(), 1);
+        Caption::Instance->Erase(0);
+    }
+
+    /// How much of each video's reward the player has.
+    static std::array<int, 3> Rewards()
+    {
+        return {Game::stats.bonusFundOpened, RareCoin::Num(RareCoin::STAT::FreeAdCoin),
+                Game::giftTimer->CurrentPermissions(GiftName::StartButton)};
+    }
+
+    static constexpr std::array offers{DialogType::ViewAdForFund, DialogType::ViewAdForRareCoin, DialogType::AddFighter};
+    ServiceLine& line = device.services.videos.line;
+};
+
+TEST_F(VideoOfferTest, AWatchedVideoPaysOnceAndACancelledOneNothing)
+{
+    for (const DialogType type : offers) {
+        Watch(type);
+        EXPECT_EQ(Time::Scale(), 0);
+        PressKey(Key::Back);
+        ExpectBackAtMenu();
+    }
+    EXPECT_THAT(Rewards(), testing::Each(0));
+
+    for (const DialogType type : offers) {
+        Watch(type);
+        Dialog().PressBuyAd();
+        ExpectBackAtMenu();
+    }
+    EXPECT_THAT(Rewards(), testing::ElementsAre(1, 20, 3));
+    EXPECT_EQ(Dialog().GetContinuePrice(), 4);
+}
+
+TEST_F(VideoOfferTest, ASkipPaysEveryCoinOnceEvenBeforeTheyHaveAppeared)
+{
+    Game::stats.totalNumberOfBattleCoins = 1;
+    const double fund = Game::Fund_Univ + Game::GetAdRewardCoinNum() * Game::PerkedBattleCoinValue();
+    Game::ShowAd(DialogType::ViewAdForFund);
+    while (DialogueManager::isOpen && Time::FrameCount() < 10'000) {
+        Dialog().PressBuyAd();
+        Dialog().PressButton(false);
+        RunFrame();
+    }
+    RunSeconds(5);
+    EXPECT_NEAR(Game::Fund_Univ, fund, fund * 1e-6);
+    EXPECT_EQ(Game::giftTimer->CurrentPermissions(GiftName::GiftAd), 0);
+    EXPECT_EQ(Dialog().GetContinuePrice(), 6);
+}
+
+TEST_F(VideoOfferTest, ThePadCannotSkipTheVideoForRareCoins)
+{
+    Game::ShowAd(DialogType::ViewAdForRareCoin);
+    Dialog().PressBuyAd();
+    RunFrames(5);
+    Press("CancelVideo");
+    ExpectBackAtMenu();
+    EXPECT_THAT(Rewards(), testing::Each(0));
+}
+
+TEST_F(VideoOfferTest, AServiceThatFailsOrHangsPaysNothingAndLetsGo)
+{
+    for (const ServiceCondition condition : {ServiceCondition::Failing, ServiceCondition::Stalled}) {
+        RunFrames(3);
+        line.SetCondition(condition);
+        Watch(DialogType::AddFighter);
+        ExpectBackAtMenu();
+        line.SetCondition(ServiceCondition::Working);
+    }
+    RunSeconds(6);
+
+    device.isOnline = false;
+    Game::ShowAd(DialogType::ViewAdForFund);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(ScreenSurvey::FindControl("Yes"));
+    Press("No");
+    ExpectBackAtMenu();
+    EXPECT_THAT(Rewards(), testing::Each(0));
+}
+
+TEST_F(VideoOfferTest, APromisedVideoPlaysByItself)
+{
+    BattleResult::ContinueResult::ChargeFee();
+    EXPECT_TRUE(RunUntil([] { return !BattleResult::ContinueResult::HasPromisedToWatchAd(); }));
+    ExpectBackAtMenu();
+    EXPECT_EQ(Game::stats.watchedPlayFeeAdCount, 1);
+}
+
+TEST_F(VideoOfferTest, TheMenusVideoRunsToItsEndAndPaysFromItsStock)
+{
+    AdManager& ads = *AdManager::Instance;
+    ads.adStock = 2;
+    ads.intrsttlAdButtonElapsed = 130;
+    EXPECT_EQ(ads.AddIntrsttlAdStock(1), 1);
+    EXPECT_EQ(ads.intrsttlAdButtonElapsed, 10);
+
+    const int coins = Coins();
+    ads.PressIntersitialAdButton();
+    for (int press = 0; press < 3; ++press)
+        PressKey(Key::Back);
+    EXPECT_FALSE(device.IsQuitting());
+    RunSeconds(6);
+    EXPECT_EQ(Coins(), coins + 2);
+    EXPECT_EQ(ads.adStock, 2);
+}
+
+TEST_F(VideoOfferTest, ASuggestionCancelledByKeyDoesNotComeStraightBack)
+{
+    const auto isOffered = [] { return DialogueManager::isOpen; };
+    Game::Fund_Univ = 0;
+    Game::giftAdButton->SetInteractable(true);
+    ASSERT_TRUE(RunUntil(isOffered, 32 * framesPerSecond));
+    RunSeconds(31);
+    PressKey(Key::Back);
+    EXPECT_FALSE(RunUntil(isOffered, 29 * framesPerSecond));
+    EXPECT_TRUE(RunUntil(isOffered, 3 * framesPerSecond));
+}
+
+} // namespace
+} // namespace outgrow
