@@ -20,11 +20,12 @@ check: configure
 	scripts/check-layers
 	$(MAKE) test PRESET=sanitize CTEST_FLAGS='--label-exclude long'
 
-# What the fuzzer learns, and whatever it finds, stays in build/fuzz.
+# What the fuzzers learn, and whatever they find, stays in build/fuzz.
 fuzz:
 	$(MAKE) build PRESET=fuzz
-	mkdir -p build/fuzz/corpus
-	cd build/fuzz && ./gift_link_fuzzer -max_total_time=$(FUZZ_SECONDS) corpus $(CURDIR)/fuzz/samples
+	cd build/fuzz && for reader in gift_link backup; do \
+		mkdir -p corpus/$$reader && ./$${reader}_fuzzer -max_total_time=$(FUZZ_SECONDS) corpus/$$reader $(CURDIR)/fuzz/samples || exit; \
+	done
 
 bench: build
 	$(BUILD)/bench

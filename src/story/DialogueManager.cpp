@@ -118,8 +118,8 @@ bool DialogueManager::MustShowAdNow() const
 bool DialogueManager::IsBusyWithVideo() const
 {
     return (IsOffer() || MustShowAdNow()) &&
-           (adStatus == AD_STATUS::WatchingAd || adStatus == AD_STATUS::WatchedAd || adStatus == AD_STATUS::waitingRewardVfxFinish ||
-            adStatus == AD_STATUS::RewardReceived);
+           (adStatus == AD_STATUS::WatchingAd || adStatus == AD_STATUS::WatchedAd ||
+            adStatus == AD_STATUS::waitingRewardVfxFinish || adStatus == AD_STATUS::RewardReceived);
 }
 
 void DialogueManager::Clear()

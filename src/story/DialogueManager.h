@@ -14,8 +14,8 @@ class PurchaseInGame;
 class DialogueManager : public Behaviour {
     COMPONENT(DialogueManager, Behaviour, cnvsGrpSelf, backGround, backBoard, sheet, stage, item2DImage, itemLvInfo_Obj,
               itemLvInfoLabel, titleLabel, coinNumLabel, meessageLabel, flavorTextLabel, selectorUI, buttonYes,
-              yesButtonLabel, noButtonLabel, buyAdPurchaseInGame, viewAdsIconPrefab, offerCoins, spriteDialogue, portalIcon,
-              questionLayout, cloudLayout, confirmationLayout, offerLayout, status, adStatus, askWhat)
+              yesButtonLabel, noButtonLabel, buyAdPurchaseInGame, viewAdsIconPrefab, offerCoins, spriteDialogue,
+              portalIcon, questionLayout, cloudLayout, confirmationLayout, offerLayout, status, adStatus, askWhat)
 
     using TYPE = DialogType;
     enum class STATUS { None, Questioning, ResultYes, ResultNo };

@@ -62,8 +62,9 @@ TEST_F(SettingMenuTest, FourQuickTapsOpenOneReport)
 
     Press("Report");
     ASSERT_EQ(device.openedAddresses.size(), 1u);
-    EXPECT_THAT(device.openedAddresses[0],
-                testing::MatchesRegex("mailto:[^?]+\\?subject=LogForBugFix_2027-01-04&body=%3CGT%3E[^&\"{]+%3C%2FGT%3E"));
+    EXPECT_THAT(
+        device.openedAddresses[0],
+        testing::MatchesRegex("mailto:[^?]+\\?subject=LogForBugFix_2027-01-04&body=%3CGT%3E[^&\"{]+%3C%2FGT%3E"));
     EXPECT_FALSE(ScreenSurvey::FindControl("Report"));
 }
 

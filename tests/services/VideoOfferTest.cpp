@@ -46,7 +46,8 @@ protected:
                 Game::giftTimer->CurrentPermissions(GiftName::StartButton)};
     }
 
-    static constexpr std::array offers{DialogType::ViewAdForFund, DialogType::ViewAdForRareCoin, DialogType::AddFighter};
+    static constexpr std::array offers{DialogType::ViewAdForFund, DialogType::ViewAdForRareCoin,
+                                       DialogType::AddFighter};
     ServiceLine& line = device.services.videos.line;
 };
 

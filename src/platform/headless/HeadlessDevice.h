@@ -25,8 +25,9 @@ public:
     TimeSpan utcOffset;
     bool isOnline = true;
     LocalServices services{DataFolder() / "services", [this](const std::string& text) {
- clipboard = text;
- return true; }};
+                               clipboard = text;
+                               return true;
+                           }};
 
     std::vector<std::string> openedAddresses;
     std::string clipboard;

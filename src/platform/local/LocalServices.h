@@ -18,8 +18,7 @@ public:
     LocalServices(const std::filesystem::path& folder, LocalShareSheet::Clipboard clipboard)
         : scoreBoards(folder, account), savedGames(folder), analytics(folder),
           shareSheet(folder / "screenshots", std::move(clipboard))
-    {
-    }
+    {}
 
     Account& GetAccount() override { return account; }
     ScoreBoards& GetScoreBoards() override { return scoreBoards; }

@@ -14,8 +14,7 @@ public:
 
     LocalShareSheet(std::filesystem::path pictureFolder, Clipboard clipboard)
         : folder(std::move(pictureFolder)), copyToClipboard(std::move(clipboard))
-    {
-    }
+    {}
 
     void Share(const std::string& text, const std::string& link, const std::filesystem::path& picture) override;
 
