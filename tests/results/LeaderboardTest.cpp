@@ -81,6 +81,22 @@ protected:
     LocalScoreBoards& boards = device.services.scoreBoards;
 };
 
+TEST_F(Leaderboard, ADailyRunScoresItsUniverseAndOrdinaryPlayTheWholeGame)
+{
+    Client().FinalizeRunResult(YourOwnFighter);
+    EXPECT_TRUE(DailyPlay::HasTriedEntry(YourOwnFighter));
+    EXPECT_THAT(Posted(TodaysId(Board::DailyYourOwn)), IsEmpty()) << "a run without souls has no score";
+
+    RareCoin::soulChamber.achievedNum = 7;
+    RareCoin::soulChamber.usedTotal = -100;
+    GameController::totalbattleTime_Univ = TimeSpan::FromSeconds(60);
+    GameController::statTotalBattleTime = TimeSpan::FromSeconds(1200);
+    Client().FinalizeRunResult(CommonFighter);
+    EXPECT_THAT(Posted(TodaysId(Board::DailyCommon)), ElementsAre(7'000'833'333));
+    Client().FinalizeRunResult(NoneSelected);
+    EXPECT_THAT(Posted("qel.totalsoul"), ElementsAre(107'250'000'000));
+}
+
 TEST_F(Leaderboard, AScoreMadeOfflineIsPostedLaterThatDayButNeverAfterIt)
 {
     const std::string common = TodaysId(Board::DailyCommon);
