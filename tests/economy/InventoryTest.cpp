@@ -53,7 +53,7 @@ protected:
 TEST_F(Showcase, IsEmptyWithoutAMemento)
 {
     Open();
-    EXPECT_EQ(TextOf("History/Story") + TextOf("Showcase/Name") + TextOf("Details/Perk0"), "");
+    EXPECT_EQ(TextOf("History/Story") + TextOf("Showcase/Name") + TextOf("InventoryPanel/Perk0"), "");
     for (const char* control : {"Showcase/Next", "Showcase/Previous", "History/Share", "History/Rename"})
         EXPECT_FALSE(ScreenSurvey::FindControl(control)) << control;
 }
