@@ -112,5 +112,91 @@ TEST_F(Showcase, TheBookmarksPreviewNamesItsOwnGoalAndLeavesWithTheMessage)
     PlayUntil([&] { return !preview.IsDisplaying(); });
 }
 
+/// A player with a data folder of their own.
+class Friend : public Showcase {
+public:
+    ~Friend() override { TearDown(); }
+
+    void Enter(int number)
+    {
+        Game::EnableGenerateUniverseMenuPanel(FADE::inTarget);
+        RunSeconds(1.5f);
+        Game::generateUniv->GenerateNewUniverse(number);
+        Arrive();
+    }
+
+    void EnterByLink(const std::string& link)
+    {
+        Game::EnableGenerateUniverseMenuPanel(FADE::inTarget);
+        RunSeconds(1.5f);
+        device.ReceiveLink(link);
+        RunSeconds(1);
+        ASSERT_EQ(Scene::FindFirst<GiftChests>()->Chests().states[0], GiftChests::CHEST_SLOT_STATE::Locked);
+        device.clock = device.clock.AddDays(2);
+        for (const char* button : {"Slot0/Chest", "DialogueManager/Yes", "UnivResult/Confirm"})
+            Answer(button);
+        Arrive();
+    }
+
+    /// Clears the universe, and describes it and its memento.
+    std::string Clear()
+    {
+        Game::totalbattleTime_Univ = TimeSpan::FromSeconds(100);
+        Game::AddNewMementoSeedToPlayerPrefs(Game::universeNumber_Univ);
+        Open();
+        const Memento& memento = Boxes().Center();
+        std::string text = fmt::format("{} {} {}", Game::universeNumber_Univ, Game::goalMetasectorIndex_Univ.Get(),
+                                       memento.myName);
+        for (const PerkData perk : memento.perks)
+            text += " " + ToJson(perk);
+        for (const SubweaponType weapon : PlayerWeapon::mySubWeaponTypes_Univ)
+            text += fmt::format(" {}", NameOf(weapon));
+        return text;
+    }
+
+    std::string Share()
+    {
+        const int stock = Game::giftTimer->CurrentPermissions(GiftName::SendMessage);
+        Answer("History/Share");
+        PlayUntil([] { return Game::stats.shareCount == 1; });
+        EXPECT_EQ(Game::giftTimer->CurrentPermissions(GiftName::SendMessage), stock - 1);
+        EXPECT_FALSE(ScreenSurvey::FindControl("History/Share"));
+        return device.clipboard.substr(device.clipboard.find("outgrow://"));
+    }
+
+private:
+    void TestBody() override {}
+
+    void Arrive()
+    {
+        PlayUntil([] {
+            return !Game::generateUniv->isGeneratingNewUniverse && !Game::isWarmingUpApp && Game::CanControlMainMenu();
+        });
+        RunSeconds(2);
+    }
+};
+
+TEST(Sharing, ALinkLeadsAnotherPlayerToTheSameUniverseAndMemento)
+{
+    std::string link, sent;
+    {
+        Friend sender;
+        Game::AddNewMementoSeedToPlayerPrefs(0);
+        Game::SetMyNameString("Ada");
+        sender.Enter(4711);
+        sent = sender.Clear();
+        link = sender.Share();
+    }
+    Friend receiver;
+    ASSERT_EQ(Game::foundMementosNum, 0);
+    ASSERT_EQ(Game::universeNumber_Univ, 0);
+    Game::AddNewMementoSeedToPlayerPrefs(0);
+    Game::univProgress.isUnivCleared = false;
+    receiver.EnterByLink(link);
+    EXPECT_EQ(receiver.Clear(), sent);
+    EXPECT_EQ(Game::LatestMementoSeed()->senderName, "Ada");
+    EXPECT_NEAR(Game::LatestMementoSeed()->senderClearTime, 100, 1);
+}
+
 } // namespace
 } // namespace outgrow
