@@ -145,8 +145,8 @@ public:
         Game::AddNewMementoSeedToPlayerPrefs(Game::universeNumber_Univ);
         Open();
         const Memento& memento = Boxes().Center();
-        std::string text = fmt::format("{} {} {}", Game::universeNumber_Univ, Game::goalMetasectorIndex_Univ.Get(),
-                                       memento.myName);
+        std::string text =
+            fmt::format("{} {} {}", Game::universeNumber_Univ, Game::goalMetasectorIndex_Univ.Get(), memento.myName);
         for (const PerkData perk : memento.perks)
             text += " " + ToJson(perk);
         for (const SubweaponType weapon : PlayerWeapon::mySubWeaponTypes_Univ)
