@@ -2,6 +2,7 @@
 PRESET ?= release
 BUILD := build/$(PRESET)
 FUZZ_SECONDS ?= 120
+PREFIX ?= $(HOME)/.local
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests bench fuzz -name '*.h' -o -name '*.cpp')
 
@@ -38,6 +39,12 @@ format:
 
 lint: build
 	run-clang-tidy-19 -quiet -p $(BUILD) -j $(JOBS) '$(CURDIR)/(src|tools)/'
+
+# The last step tells the desktop that the game opens gift links.
+install: configure
+	cmake --build $(BUILD) -j $(JOBS) --target outgrow
+	cmake --install $(BUILD) --prefix $(PREFIX)
+	@if command -v update-desktop-database >/dev/null; then update-desktop-database $(DESTDIR)$(PREFIX)/share/applications; fi
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)

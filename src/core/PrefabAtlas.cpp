@@ -37,9 +37,7 @@ Routine PrefabAtlas::PreloadAll()
     for (size_t i = 0; i < internalList.size(); ++i) {
         if (i % poolsPreloadedPerFrame == 0)
             co_await NextFrame();
-        // TODO(content): preload every pool once all the templates exist.
-        if (Resources::Exists(internalList[i]->TemplatePath() + ".yaml"))
-            internalList[i]->Preload();
+        internalList[i]->Preload();
     }
 }
 

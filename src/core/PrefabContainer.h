@@ -50,7 +50,6 @@ public:
 
     /// Never wakes: for reading the values that instances start with.
     const Object* Template();
-    const std::string& TemplatePath() const { return templatePath; }
     /// The instances that exist, in use or not.
     int Count() const { return count; }
 

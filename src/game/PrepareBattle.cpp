@@ -201,11 +201,12 @@ Routine PrepareBattle::CrossFadeLogo()
     Tweens::Fade(titleLogo, 0, logoFadeFT * GameController::FadeTime()).OnRealTime();
 }
 
-/// A language in which the picture says it all has "null" for a title.
+/// The logo spells out the English title, so only another one is written beneath it; "null" stands for none.
 void PrepareBattle::Localize()
 {
     const std::string title = LanguageManager::Get(WORD_KEY::_GameTitle);
-    titleName->SetText(title == "null" ? "" : title);
+    const bool isInLogo = title == LanguageManager::Get(SystemLanguage::English, WORD_KEY::_GameTitle);
+    titleName->SetText(isInLogo || title == "null" ? "" : title);
 }
 
 } // namespace outgrow

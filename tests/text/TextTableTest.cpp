@@ -43,6 +43,20 @@ TEST(TextTable, TheGameHasEveryTextInEveryLanguage)
     EXPECT_THAT(Log::TakeFaults(), IsEmpty());
 }
 
+TEST(TextTable, TheFontsHaveEveryGlyph)
+{
+    constexpr unsigned missingGlyph = 0;
+    for (const SystemLanguage language : LanguageManager::availableLanguages) {
+        for (const WORD_KEY key : EnumValues<WORD_KEY>()) {
+            for (const Font font : {Font::Body, Font::Display}) {
+                const TextLayout layout = TextLayout::Shape(LanguageManager::Get(language, key), {.font = font});
+                EXPECT_EQ(std::ranges::count(layout.glyphs, missingGlyph, &TextLayout::Glyph::index), 0)
+                    << LanguageManager::Get(language, key);
+            }
+        }
+    }
+}
+
 /// Bakes two languages with the keys `_boss` and `_coin`. The output is the table, or what is wrong with them.
 ShellResult Bake(std::string_view english, std::string_view german)
 {
@@ -50,16 +64,16 @@ ShellResult Bake(std::string_view english, std::string_view german)
     std::ofstream(folder.Path() / "keys.inc") << "WORD(_boss)\nWORD(_coin)\n";
     std::ofstream(folder.Path() / "English.txt") << english;
     std::ofstream(folder.Path() / "German.txt") << german;
-    return RunShell(fmt::format("cd '{}' && python3 '{}/tools/bake/bake_text.py' keys.inc . table 2>&1 && cat table",
+    return RunShell(fmt::format("cd '{}' && /usr/bin/python3 '{}/tools/bake/bake_text.py' keys.inc . table 2>&1 && cat table",
                                 folder.Path().string(), SOURCE_FOLDER));
 }
 
-TEST(TextBaker, FillsUntranslatedCellsWithEnglish)
+TEST(TextBaker, JoinsTheLanguages)
 {
-    const TextTable table(Bake("[Words] Short.\n_boss = Boss | A note.\n_coin = Rare\\ncoin", "_boss = Chef").output);
+    const TextTable table(Bake("[Words] Short.\n_boss = Boss | A note.\n_coin = Coin", "_coin = Edel\\nmünze\n_boss = Chef").output);
     EXPECT_EQ(table.Get(English, WORD_KEY::_boss), "Boss");
     EXPECT_EQ(table.Get(German, WORD_KEY::_boss), "Chef");
-    EXPECT_EQ(table.Get(German, WORD_KEY::_coin), "Rare\ncoin");
+    EXPECT_EQ(table.Get(German, WORD_KEY::_coin), "Edel\nmünze");
 }
 
 TEST(TextBaker, RefusesFaultySources)
@@ -71,6 +85,10 @@ TEST(TextBaker, RefusesFaultySources)
         {"_boss = Boss\n_coin = Coin\n_boss = Chief", "", "English.txt:3: error: doubled key _boss"},
         {"_boss = Boss\n_coin = Coin", "_bos = Chef", "German.txt:1: error: unknown key _bos"},
         {"_boss = Boss\n_coin = Coin", "_boss: Chef", "German.txt:1: error: expected"},
+        {"_boss = Boss\n_coin = Coin", "_boss = Chef", "German.txt: error: missing key _coin"},
+        {"_boss = Boss\n_coin = Coin", "_boss = Chef\n_coin =", "German.txt: error: empty text _coin"},
+        {"_boss = <i>Boss</i>\n_coin = Coin", "_boss = <i>Chef", "German.txt: error: unbalanced tags in _boss"},
+        {"_boss = <i>Boss</i>\n_coin = Coin", "_boss = Chef", "German.txt: error: the tags of _boss differ"},
     };
     for (const auto& [english, german, complaint] : cases) {
         const ShellResult result = Bake(english, german);

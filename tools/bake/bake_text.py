@@ -15,6 +15,11 @@ COLUMNS = (
     "Malayalam Portuguese Russian Spanish Thai Turkish Vietnamese"
 ).split()
 
+# The table has columns for these, but the game does not offer them.
+UNOFFERED = {"Hindi", "Malayalam"}
+NO_TEXT_KEY = "__none"
+
+TAG = re.compile(r"<(/?)(\w+)[^>]*>")
 SECTION_LINE = re.compile(r"\[(?P<name>[^]]+)\](?P<note>.*)")
 TEXT_LINE = re.compile(r"(?P<key>\w+)\s*=(?P<text>[^|]*)\|?(?P<note>.*)")
 
@@ -53,13 +58,35 @@ def read_language(path, keys, errors):
     return texts
 
 
+def is_balanced(tags):
+    opened = []
+    for closes, name in tags:
+        if not closes:
+            opened.append(name)
+        elif not opened or opened.pop() != name:
+            return False
+    return not opened
+
+
+def check_language(path, texts, master, keys, errors):
+    for key in keys:
+        if key not in texts:
+            errors.append(f"{path}: error: missing key {key}")
+        elif not texts[key].text:
+            errors.append(f"{path}: error: empty text {key}")
+        elif not is_balanced(tags := TAG.findall(texts[key].text)):
+            errors.append(f"{path}: error: unbalanced tags in {key}")
+        elif key in master and sorted(tags) != sorted(TAG.findall(master[key].text)):
+            errors.append(f"{path}: error: the tags of {key} differ from the English")
+
+
 def read_languages(folder, keys, errors):
-    languages = {MASTER: {}}
-    for path in sorted(folder.glob("*.txt")):
-        if path.stem not in COLUMNS:
-            errors.append(f"{path}: error: unknown language")
-        languages[path.stem] = read_language(path, set(keys), errors)
-    errors += [f"{folder / MASTER}.txt: error: missing key {key}" for key in keys if key not in languages[MASTER]]
+    offered = [column for column in COLUMNS if column not in UNOFFERED]
+    paths = {path.stem: path for path in sorted(folder.glob("*.txt"))}
+    errors += [f"{path}: error: unknown language" for name, path in paths.items() if name not in offered]
+    languages = {name: read_language(path, set(keys), errors) for name, path in paths.items()}
+    for name, texts in languages.items():
+        check_language(paths[name], texts, languages[MASTER], [key for key in keys if key != NO_TEXT_KEY], errors)
     return languages
 
 
@@ -67,8 +94,8 @@ def make_entry(key, languages):
     master = languages[MASTER][key]
     entry = {"Key": key, "Type": master.section, "Description": master.description}
     for column in COLUMNS:
-        # The game shows an empty cell as empty, so what is not translated yet gets the English text.
-        entry[column] = languages.get(column, {}).get(key, master).text or master.text
+        text = languages.get(column, {}).get(key)
+        entry[column] = text.text if text else ""
     return entry
 
 
