@@ -64,13 +64,15 @@ ShellResult Bake(std::string_view english, std::string_view german)
     std::ofstream(folder.Path() / "keys.inc") << "WORD(_boss)\nWORD(_coin)\n";
     std::ofstream(folder.Path() / "English.txt") << english;
     std::ofstream(folder.Path() / "German.txt") << german;
-    return RunShell(fmt::format("cd '{}' && /usr/bin/python3 '{}/tools/bake/bake_text.py' keys.inc . table 2>&1 && cat table",
-                                folder.Path().string(), SOURCE_FOLDER));
+    return RunShell(
+        fmt::format("cd '{}' && /usr/bin/python3 '{}/tools/bake/bake_text.py' keys.inc . table 2>&1 && cat table",
+                    folder.Path().string(), SOURCE_FOLDER));
 }
 
 TEST(TextBaker, JoinsTheLanguages)
 {
-    const TextTable table(Bake("[Words] Short.\n_boss = Boss | A note.\n_coin = Coin", "_coin = Edel\\nmünze\n_boss = Chef").output);
+    const TextTable table(
+        Bake("[Words] Short.\n_boss = Boss | A note.\n_coin = Coin", "_coin = Edel\\nmünze\n_boss = Chef").output);
     EXPECT_EQ(table.Get(English, WORD_KEY::_boss), "Boss");
     EXPECT_EQ(table.Get(German, WORD_KEY::_boss), "Chef");
     EXPECT_EQ(table.Get(German, WORD_KEY::_coin), "Edel\nmünze");
