@@ -123,7 +123,8 @@ TEST_F(StorageTest, AKillAtAnyMomentLeavesOneWholeFrame)
     const auto textOfFrame = [](int frame) { return std::string(frame ? 20'000 : 0, char('a' + frame % 26)); };
     std::minstd_rand random(1);
     int lastFrame = 0;
-    for (int round = 0; round < 40; ++round) {
+    // A busy machine may need more and longer rounds before the child gets to write at all.
+    for (int round = 0; round < 40 || (lastFrame == 0 && round < 200); ++round) {
         const pid_t child = fork();
         if (child == 0) {
             Restart();
@@ -133,7 +134,7 @@ TEST_F(StorageTest, AKillAtAnyMomentLeavesOneWholeFrame)
                 SaveCoins(frame);
             }
         }
-        usleep(random() % 40'000);
+        usleep(random() % 40'000 * (1 + round / 20));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
 
