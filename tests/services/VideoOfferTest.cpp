@@ -61,6 +61,8 @@ TEST_F(VideoOfferTest, AWatchedVideoPaysOnceAndACancelledOneNothing)
     }
     EXPECT_THAT(Rewards(), testing::Each(0));
 
+    // Or a launch would come by the clock as well.
+    Game::giftTimer->InitializeSavedUtcDate();
     for (const DialogType type : offers) {
         Watch(type);
         Dialog().PressBuyAd();
