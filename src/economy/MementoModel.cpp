@@ -41,9 +41,7 @@ void ShiftMementoBodyShaderColor(const Memento& memento)
 {
     const float turn = static_cast<float>(memento.myRarity) * hueTurnPerRarity +
                        static_cast<float>(memento.goalMetaSector % Balance::RARITY_BORDER) * hueTurnPerZone;
-    Material& material = memento.body->Require<ModelRenderer>().OwnMaterial();
-    material.hueU = std::cos(turn * 2 * pi);
-    material.hueW = std::sin(turn * 2 * pi);
+    UtilityTool::ShiftGlowRendererHue(memento.body->Require<ModelRenderer>(), turn);
 }
 
 } // namespace

@@ -80,8 +80,7 @@ float PerkModel::CalculatePerkValue(PerkType pt, int value)
     case PerkType::AddBonusCoinBoxRate: return GetRateTypeValue(value) * 0.25f;
     case PerkType::MltplyBonusGain: return GetRateTypeValue(value) * 1.5f + 1;
     case PerkType::MagnetPower:
-        return DemoBattle::Instance->IsPlaying() ? DemoBattle::Instance->demoMangenetPow
-                                                 : GetAbout27When1000(value) * 0.1f + 1;
+        return DemoBattle::IsPlaying() ? DemoBattle::Instance->demoMangenetPow : GetAbout27When1000(value) * 0.1f + 1;
     case PerkType::PortalPower: return GetAbout27When1000(value);
     default: return 0;
     }

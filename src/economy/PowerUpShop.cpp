@@ -76,8 +76,7 @@ bool PowerUpShop::BuyPowLevel(int addingLv, POW_TYPE pType, bool isSingleButton)
     }
 
     if (isSingleButton) {
-        AudioManager::StopSE(purchaseSound);
-        AudioManager::PlaySE(purchaseSound);
+        AudioManager::RestartSE(purchaseSound);
         if (addingLv > 1)
             PlayPurchaseEcho(2);
     }
@@ -125,7 +124,7 @@ void PowerUpShop::PowToNextMetaSector()
 {
     for (const POW_TYPE type : allPowTypes) {
         PowerUP& power = myPow_Unv[type];
-        power.level += DemoBattle::Instance->IsPlaying() ? LevelsForDemo(type, power.neededLv) : power.neededLv;
+        power.level += DemoBattle::IsPlaying() ? LevelsForDemo(type, power.neededLv) : power.neededLv;
     }
     TakeBoughtLevelsIntoBattle();
 }

@@ -15,9 +15,13 @@ constexpr int perkLevelFontSize = 15;
 constexpr int mostExtraArrows = 4;
 constexpr int bulkLevels = 10;
 
+/// Small values keep their decimals, or the first levels would seem to gain nothing.
 std::string WithUnit(double value, const std::string& unit, const Label& label)
 {
-    return FormatNumber::NumberNamedText(value, label) + " " + unit;
+    constexpr int digits = 3;
+    const bool needsDecimals = value >= 0.1 && value < 100;
+    return (needsDecimals ? NumberFormat::General(value, digits) : FormatNumber::NumberNamedText(value, label)) + " " +
+           unit;
 }
 
 std::string LengthText(double metres, const Label& label)

@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "core/ColorName.h"
+#include "core/UtilityTool.h"
 #include "game/GameController.h"
 
 namespace outgrow {
@@ -48,12 +49,12 @@ bool UnlockNew::IsCondition(CONDITION condition)
 
 void UnlockNew::Lock() const
 {
-    SetTargetFree(false);
+    UtilityTool::SetButton(targetButton, false);
 }
 
 void UnlockNew::OpenLock() const
 {
-    SetTargetFree(true);
+    UtilityTool::SetButton(targetButton, true);
     Owner().SetActive(false);
 }
 
@@ -67,12 +68,6 @@ void UnlockNew::BreakLock() const
     GameController::SaveLockStatus();
     OpenLock();
     AudioManager::PlaySE("bgm_coinin_2");
-}
-
-void UnlockNew::SetTargetFree(bool isFree) const
-{
-    targetButton->SetInteractable(isFree);
-    targetButton->GetImage().SetTakesTaps(isFree);
 }
 
 } // namespace outgrow

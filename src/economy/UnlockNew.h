@@ -30,8 +30,6 @@ class UnlockNew : public Behaviour {
     void Update() override;
 
 private:
-    void SetTargetFree(bool isFree) const;
-
     CONDITION condition = CONDITION::FoundFirstMemento;
     Ref<Button> targetButton;
     Ref<Image> image;

@@ -2,7 +2,6 @@
 
 #include "audio/AudioManager.h"
 #include "battle/Items.h"
-#include "economy/GiftTimer.h"
 #include "game/GameController.h"
 #include "game/ProgressIndicator.h"
 
@@ -65,11 +64,6 @@ void BattleManager::OnEnterArea()
     RecoverDrainedSize();
     SetBuildingDoorStatus(false);
     InitFlowerTime();
-}
-
-void BattleManager::GiveLaunch()
-{
-    GameController::giftTimer->AddPermissionNum(GiftTimer::GIFT_NAME::StartButton, 1);
 }
 
 void BattleManager::CheckStack()

@@ -77,11 +77,9 @@ class BattleManager : public Behaviour {
     void OnStartBattle();
     void OnEnterArea();
     void OnExit_GameState_Battle() { last10secLabel->SetEnabled(false); }
-    void OnUniverseCleared() { GiveLaunch(); }
     void OnExitUniverse() { pooledFund = 0; }
 
 private:
-    static void GiveLaunch();
     void CheckStack();
     void InitFlowerTime();
     void RecoverDrainedSize();

@@ -1,6 +1,7 @@
 #include "battle/DemoBattle.h"
 #include "battle/Items.h"
 #include "core/PrefabAtlas.h"
+#include "economy/GiftTimer.h"
 #include "game/BattleManager.h"
 #include "game/GameController.h"
 
@@ -77,7 +78,7 @@ void BattleManager::SetVfxOnFlowerDoor(Ref<Object> door)
 void BattleManager::ReturnHome()
 {
     hasReturnedAlive = true;
-    GiveLaunch();
+    GameController::giftTimer->AddPermissionNum(GiftTimer::GIFT_NAME::StartButton, 1);
     GameController::BreakBattle(true);
     ++GameController::stats.returnHomeCount;
     openingDoorUiImage->SetEnabled(false);

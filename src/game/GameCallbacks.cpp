@@ -42,7 +42,6 @@ void GameCallbacks::ExecuteWhenStartBattle()
     BgHorizontalScroll::Instance->OnBattleStart();
     ProgressIndicator::Instance->OnStartBattle();
     Ruler::Instance->OnStartBattle();
-    OnStartBattle.Raise();
 }
 
 void GameCallbacks::ExecuteWhenEnterArea()
@@ -92,11 +91,6 @@ void GameCallbacks::ExecuteWhenEnterUniverse()
 {
     PlayerController::Instance->OnEnterUniverse();
     ProgressIndicator::Instance->OnEnterUniverse();
-}
-
-void GameCallbacks::ExecuteWhenUniverseCleared()
-{
-    BattleManager::Instance->OnUniverseCleared();
 }
 
 void GameCallbacks::ExecuteWhenExitUniverse()

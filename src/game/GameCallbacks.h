@@ -27,7 +27,6 @@ public:
         std::vector<Subscriber> subscribers;
     };
 
-    static inline Event OnStartBattle;
     static inline Event OnEnterZone;
     static inline Event OnExit_GameState_Battle;
 
@@ -42,7 +41,6 @@ public:
     static void ExecuteWhenExit_GameState_CoinCenter();
 
     static void ExecuteWhenEnterUniverse();
-    static void ExecuteWhenUniverseCleared();
     static void ExecuteWhenExitUniverse();
 };
 

@@ -22,6 +22,19 @@
 
 namespace outgrow {
 
+namespace {
+
+/// It is told only once, so it waits for a moment when no tap, launch or other message will sweep it away unread.
+void ReportWriteFailure()
+{
+    const bool isCalm = GameController::CanControlMainMenu() && !DemoBattle::IsPlaying() &&
+                        !PrepareBattle::Instance->hasConfirmedLaunch && !Caption::Instance->IsDisplaying();
+    if (isCalm && Storage::TakeWriteFailure())
+        Caption::Instance->Display("THE GAME CANNOT BE SAVED\nThe disk may be full.");
+}
+
+} // namespace
+
 REGISTER_COMPONENT(GameController);
 REGISTER_OPERATION(GameController, TwitterButton);
 
@@ -89,8 +102,7 @@ void GameController::Update()
 
     if (gameState != GAME_STATE::Battle || rareCoinNumUI->IsActiveSelf() || soulCoinUI->IsActiveSelf())
         UpdateDisplayingCoinNum();
-    if (Storage::TakeWriteFailure())
-        Caption::Instance->Display("THE GAME CANNOT BE SAVED\nThe disk may be full.");
+    ReportWriteFailure();
 }
 
 void GameController::MeasureIdleTimeInMainMenu()

@@ -33,7 +33,7 @@ void BackInBattle()
 {
     if (BattleResult::Instance->continueStat.isAsking)
         BattleResult::Instance->PressCancel();
-    else if (DemoBattle::Instance->IsPlaying())
+    else if (DemoBattle::IsPlaying())
         Caption::Instance->Display(quitPrompt);
     else if (GameController::hasBattlePaused)
         PauseAndResumeBattle::Instance->PressAbort();

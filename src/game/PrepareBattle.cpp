@@ -125,7 +125,7 @@ void PrepareBattle::Abort()
 void PrepareBattle::Update()
 {
     const bool isInMenu = GameController::gameState == GAME_STATE::MainMenu;
-    if (GameController::gameState == GAME_STATE::Battle || (isInMenu && DemoBattle::Instance->IsPlaying()))
+    if (GameController::gameState == GAME_STATE::Battle || (isInMenu && DemoBattle::IsPlaying()))
         return;
     if (isInMenu)
         pressWait += Time::Delta();

@@ -44,7 +44,7 @@ void FpsCounter::Update()
 {
     longWindow.CountFrame();
     if (shortWindow.CountFrame() && PlatformSetUp::Instance->isAutoSetting)
-        fpsLabel->SetText(fmt::format("FPS:<color={}>{}</color>", GetColorName(Fps()), NumberFormat::Plain(Fps())));
+        fpsLabel->SetText(fmt::format("FPS:<color={}>{}</color>", GetColorName(Fps()), NumberFormat::Fixed(Fps(), 0)));
 }
 
 } // namespace outgrow

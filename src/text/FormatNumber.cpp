@@ -1,6 +1,7 @@
 #include "text/FormatNumber.h"
 
 #include "core/ColorName.h"
+#include "core/UtilityTool.h"
 #include "game/GameController.h"
 
 namespace outgrow {
@@ -127,11 +128,6 @@ std::string UnitName(int step)
     return round > 0 ? word + std::to_string(round) : word;
 }
 
-std::string Sized(std::string_view word, int fontSize)
-{
-    return fmt::format("<size={}>{}</size>", fontSize, word);
-}
-
 std::string TwoDigits(float count)
 {
     return NumberFormat::Fixed(std::floor(count), 0, 2);
@@ -176,7 +172,7 @@ std::string FormatNumber::GetConvertedStringWithUnit_FontSize(double num, int fo
     // Without a unit to shorten it, a large negative amount needs all its digits.
     const std::string digits = unitName.empty() ? NumberFormat::Fixed(std::nearbyint(num), 0)
                                                 : NumberFormat::General(significant, CurrentFamily().cultureDigit);
-    return digits + Sized(unitName, fontSize);
+    return digits + UtilityTool::SetStrFontSize(unitName, fontSize);
 }
 
 std::string FormatNumber::NumberNamedText(double num)
@@ -200,8 +196,9 @@ std::string FormatNumber::GetUnitizedTimeText(float seconds, int fontSize)
     const auto word = CurrentFamily().timeWord;
     // Multiplying before dividing keeps whole seconds and minutes exact.
     const float subCount = std::fmod(seconds, unit.seconds) * unit.subUnits / unit.seconds;
-    const std::string text = TwoDigits(seconds / unit.seconds) + Sized(unit.*word, fontSize) + TwoDigits(subCount);
-    return index > 0 ? text + Sized(timeUnits[index - 1].*word, fontSize) : text;
+    const std::string text =
+        TwoDigits(seconds / unit.seconds) + UtilityTool::SetStrFontSize(unit.*word, fontSize) + TwoDigits(subCount);
+    return index > 0 ? text + UtilityTool::SetStrFontSize(timeUnits[index - 1].*word, fontSize) : text;
 }
 
 std::string FormatNumber::GetUnitizedTimeText(float seconds, const Label& label)

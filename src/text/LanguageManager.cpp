@@ -1,6 +1,7 @@
 #include "text/LanguageManager.h"
 
 #include "audio/AudioManager.h"
+#include "core/UtilityTool.h"
 #include "game/GameController.h"
 #include "game/PrepareBattle.h"
 #include "results/InfoBoard.h"
@@ -160,9 +161,7 @@ void LanguageManager::ApplyToRegisteredTexts()
 
 void LanguageManager::EnableCnvsG(bool isActive)
 {
-    languageMenu->SetAlpha(isActive ? 1 : 0);
-    languageMenu->SetBlocksTaps(isActive);
-    languageMenu->SetInteractable(isActive);
+    UtilityTool::SetCanvasGroup(languageMenu, isActive);
 }
 
 void LanguageManager::PressLanguageButton(bool isActive)

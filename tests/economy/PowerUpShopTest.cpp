@@ -68,7 +68,8 @@ TEST_F(PowerUpShopTest, BuyingAllKeepsToWhatTheTutorialHasShown)
 TEST_F(PowerUpShopTest, SizesAreWrittenInAFittingUnit)
 {
     const Label& label = *GameController::pUpObj[POW_TYPE::Size].infoLabel;
-    const std::pair<double, const char*> cases[] = {{0.5, "50 cm"}, {20, "20 m"}, {20'000, "20 km"}, {1e17, "11 LY"}};
+    const std::pair<double, const char*> cases[] = {{0.5, "50 cm"},    {1.051, "1.05 m"}, {20, "20 m"},
+                                                    {1234, "1.23K m"}, {20'000, "20 km"}, {1e17, "10.6 LY"}};
     for (const auto& [metres, text] : cases) {
         GameController::univProgress.sectorScaleMagAdjuster_Univ = 1 / metres;
         const std::string size = GameController::GetPowUpDescText(POW_TYPE::Size, POW_DESC::Default, label);

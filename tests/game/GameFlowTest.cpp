@@ -5,6 +5,9 @@
 #include "game/Panels.h"
 #include "tests/support/GameTest.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace outgrow {
 namespace {
 
@@ -117,8 +120,9 @@ TEST_F(GameFlowTest, TheClockWaitsWhilePausedAndNeverRunsOutWhileABossGoesDown)
     EXPECT_EQ(Game::elapsedRealBattleTime, elapsed);
     Press("PauseScreen/Resume");
 
-    Game::isBossInDestruction = true;
     Game::rawTime_ExternalExtender = -1000;
+    RunFrame();
+    Game::isBossInDestruction = true;
     RunFrames(10);
     EXPECT_EQ(Game::battleSubstate, BATTLE_SUBSTATE::Playing);
     EXPECT_FALSE(Game::hasBattlePaused);
@@ -171,6 +175,29 @@ TEST_F(GameFlowTest, BackQuitsOnlyWhileItsOwnPromptShows)
     EXPECT_FALSE(device.IsQuitting());
     PressKey(Key::Back);
     EXPECT_TRUE(device.IsQuitting());
+}
+
+TEST_F(GameFlowTest, AFullDiskIsToldOnceAndNotBeforeTheBattleIsOver)
+{
+    const auto isTold = [] { return Caption::Instance->Message().starts_with("THE GAME CANNOT BE SAVED"); };
+    Boot();
+    LaunchBattle();
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{0, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    Game::SaveStats();
+    const bool isToldInBattle = RunUntil(isTold, 10);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_FALSE(isToldInBattle);
+
+    LeaveBattle();
+    RunSeconds(3);
+    ASSERT_TRUE(isTold());
+    Press("Caption/OK");
+    EXPECT_FALSE(RunUntil(isTold, 120));
 }
 
 TEST_F(GameFlowTest, AMementoIsKeptOnceUnlessItIsADailyRuns)

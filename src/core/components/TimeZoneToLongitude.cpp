@@ -8,7 +8,6 @@ namespace {
 
 constexpr float degreesPerHour = 15;
 /// In the demo the globe turns as it would far out in space.
-constexpr float timeFlowPerZone = 1.8f;
 constexpr float demoZone = 10;
 
 } // namespace
@@ -23,8 +22,8 @@ void TimeZoneToLongitude::Awake()
     const float longitude = (zoneHours + hoursToTarget) * degreesPerHour;
     timeZonePivot->SetLocalEulerAngles({0, timeZonePivot->LocalEulerAngles().y + longitude, 0});
 
-    const float timeFlow =
-        DemoBattle::Instance->IsPlaying() ? std::pow(timeFlowPerZone, demoZone) : GameController::timeFlowMultiplyer;
+    const float timeFlow = DemoBattle::IsPlaying() ? std::pow(Balance::METASECTOR_TIME_FLOW_ACCELATOR, demoZone)
+                                                   : GameController::timeFlowMultiplyer;
     earthRotation_eulerAngle = {0, -timeFlow * degreesPerHour / 3600, 0};
 }
 

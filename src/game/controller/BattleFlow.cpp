@@ -70,7 +70,7 @@ Routine BattleFlow::ShowWarmUpCover()
 
 Routine BattleFlow::ClearStageForLaunch()
 {
-    if (DemoBattle::Instance->IsPlaying())
+    if (DemoBattle::IsPlaying())
         co_await Seconds(2 * FadeTime());
     PrepareBattle::Instance->EjectPlayer(false);
     co_await Seconds(FadeTime());

@@ -56,7 +56,7 @@ void BattleFlow::SetUpItems_DependingOn(bool isWarmup)
 Routine BattleFlow::BattlePlaying()
 {
     battleSubstate = BATTLE_SUBSTATE::Playing;
-    canPauseBattle = !DemoBattle::Instance->IsPlaying();
+    canPauseBattle = !DemoBattle::IsPlaying();
     BattleManager::Instance->isHighScorePlay = false;
     co_await Until([] { return bool(SectorRing::setUppdSctrs.at(SectorRing::indexForSubsector0).pivot); });
     if (!isWarmingUpApp)
@@ -69,6 +69,8 @@ Routine BattleFlow::BattlePlaying()
         isOver = std::exchange(shouldBreakBattle, false);
         animatingUICanvas->SetEnabled(!isBossInDestruction && !isWarmingUpApp);
 
+        // A boss that falls in the very last moment saves the battle.
+        isTimeUp = isTimeUp && !isBossInDestruction;
         // The question comes a step after the time-out, so that the clock is seen at zero behind it.
         if (isTimeUp && !isOver) {
             timeLeft = 0;
@@ -221,7 +223,7 @@ void BattleFlow::FinishItems_DependingOn(bool isWarmup)
 {
     if (isWarmup)
         isFirsttimeAfterWarmingUp = true;
-    else if (DemoBattle::Instance->IsPlaying())
+    else if (DemoBattle::IsPlaying())
         DemoBattle::Instance->Play(false);
     else
         WriteBattleResults();

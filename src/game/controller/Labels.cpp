@@ -71,7 +71,7 @@ std::string Labels::ScoreText(double score)
 
 std::string Labels::FirstFlightString()
 {
-    const bool isDemo = DemoBattle::Instance && DemoBattle::Instance->IsPlaying();
+    const bool isDemo = DemoBattle::IsPlaying();
     return fmt::format("<color=white>[{}]</color>",
                        LanguageManager::Get(isDemo ? WORD_KEY::stry_DEMO_Title : WORD_KEY::main_FirstFlight));
 }

@@ -107,7 +107,7 @@ void MainMenu::InitializeMainMenu()
 
 void MainMenu::UpdateMainMenu()
 {
-    startButton->Owner().SetActive(!DemoBattle::Instance->IsPlaying() && !IsUniverseOver());
+    startButton->Owner().SetActive(!DemoBattle::IsPlaying() && !IsUniverseOver());
     if (gameProgress.tutorial != TutorialProgress::Finished)
         giftAdButton->Owner().SetActive(!IsUniverseCleared());
     UpdatePortalButton();

@@ -130,7 +130,7 @@ Routine PanelSwitching::CrossFadePanel(Ref<CanvasGroup> basePanel, Ref<CanvasGro
 
 void PanelSwitching::SetCanvas(bool isBeforeCrossFade, GAME_STATE newState)
 {
-    if (DemoBattle::Instance->IsPlaying() && battleSubstate != BATTLE_SUBSTATE::Ending) {
+    if (DemoBattle::IsPlaying() && battleSubstate != BATTLE_SUBSTATE::Ending) {
         menuCanvas->SetEnabled(false);
         battleCanvas->SetEnabled(true);
         return;
