@@ -8,6 +8,8 @@ namespace {
 
 constexpr Color flickerColor{1, 0.2f, 0.2f};
 constexpr Color reducedGray{0.8f, 0.8f, 0.8f};
+/// Without its colours an enemy would sink into the sky, so it is brightened to bare metal.
+constexpr Color steelSheen{1.55f, 1.65f, 1.9f};
 constexpr float glowPowerMultiplier = 1.6f;
 constexpr float flashFadePerSecond = 7;
 
@@ -45,8 +47,10 @@ void EnemyLook::Reset(float hue, bool isGreyed, bool isBoss)
         material.glowColor = originGlowColor;
         material.glowPower = originGlowPower;
         UtilityTool::ShiftGlowRendererHue(*renderer, hue);
-        if (isGreyed)
+        if (isGreyed) {
             UtilityTool::ReduceGlowRendererSaturation(*renderer);
+            material.color = material.color * steelSheen;
+        }
         if (isBoss)
             UtilityTool::SetGlowTexColor(*renderer, reducedGray);
     }

@@ -53,6 +53,18 @@ TEST_F(CharacterAnimatorTest, AZoneTintsItsPeopleAlikeButNotThePrincessAndGreysI
     EXPECT_GT(ghost->Owner().Require<GhostMover>().initSpeed, 0);
 }
 
+TEST_F(CharacterAnimatorTest, AGhostThatFliesDownTheScreenStaysUprightAndFacesTheCamera)
+{
+    Object& ghost = Dress(ChrAnimsTag::chrAnim_Horrified, true)->Owner();
+    ghost.Require<GhostMover>().targetType = GhostMover::TargetType::Player;
+    const Vec3 start = GameController::player->Position() + Vec3(2, 0, 12);
+    ghost.SetPosition(start);
+    RunSeconds(3);
+    ASSERT_LT(ghost.Position().z, start.z);
+    EXPECT_GT(ghost.Forward().z, 0.8f);
+    EXPECT_GT((ghost.Rotation() * Axis::up).y, 0.8f);
+}
+
 TEST_F(CharacterAnimatorTest, APoseComesBackFromThePoolBare)
 {
     const auto ghost = Dress(ChrAnimsTag::chrAnim_Horrified, true);

@@ -4,6 +4,7 @@
 #include "battle/waves/WaveController.h"
 #include "core/UtilityTool.h"
 #include "game/GameController.h"
+#include "universe/scenery/EnvironmentsManager.h"
 
 #include <numeric>
 
@@ -117,6 +118,8 @@ Routine MapTable::Preload()
     co_await NextFrame();
     for (const SPAWNER_NAMES name : EnumValues<SPAWNER_NAMES>())
         WaveController::LoadSpawner(name);
+    co_await NextFrame();
+    EnvironmentsManager::Preload();
 }
 
 } // namespace outgrow

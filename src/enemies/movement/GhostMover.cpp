@@ -22,6 +22,8 @@ constexpr float strayMargin = 4;
 constexpr float homePullBase = 1.6f;
 constexpr float chainPullBase = 1.7f;
 constexpr float heroTurnRate = FreeFlight::usualTurnRate / 4;
+constexpr float leanPerSpeed = 8;
+constexpr float widestLean = 30;
 constexpr float exitZ = 25;
 
 } // namespace
@@ -40,7 +42,8 @@ void GhostMover::Start()
 {
     myId = totalGhostCount++;
     FreeMoveStart();
-    if (Owner().Get<CharacterAnimator>() && !isHeroMove)
+    isPerson = Owner().Get<CharacterAnimator>() != nullptr;
+    if (isPerson && !isHeroMove)
         isChainedToParent = true;
 }
 
@@ -73,7 +76,7 @@ void GhostMover::FreeMoveUpdate()
     if (FloatExtension::Ne(accelation, 0))
         UpdateVelocity();
     Owner().Move(myVelocity * Time::Delta() * Owner().Root().LocalScale().x);
-    Owner().SetRotation(GetHeadRotation());
+    Owner().SetRotation(isPerson ? GetUprightRotation() : GetHeadRotation());
 }
 
 bool GhostMover::NeedsNewEnemy() const
@@ -108,6 +111,11 @@ Quat GhostMover::GetHeadRotation() const
     const float rate = isHeroMove ? heroTurnRate : FreeFlight::usualTurnRate;
     const Vec3 direction = FreeFlight::TurnTowards(Owner().Forward(), myVelocity, rate * Time::Delta());
     return LookRotation(direction) * FreeFlight::GetBodyZ_AxisRot(direction, 1);
+}
+
+Quat GhostMover::GetUprightRotation() const
+{
+    return AngleAxis(Clamp(myVelocity.x * leanPerSpeed, -widestLean, widestLean), Axis::up);
 }
 
 void GhostMover::MoveIntoScreen()

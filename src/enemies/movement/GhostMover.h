@@ -35,6 +35,7 @@ private:
     void DrawHeading();
     void UpdateVelocity();
     Quat GetHeadRotation() const;
+    Quat GetUprightRotation() const;
     void MoveIntoScreen();
     void PullChainFromParent();
     void ExitScreen();
@@ -43,6 +44,8 @@ private:
     static inline int totalGhostCount = 0;
 
     int myId = 0;
+    /// People stand upright on the screen, so they only lean into their flight: head first would be upside down.
+    bool isPerson = false;
     Ref<Object> targetT;
     Vec3 myVelocity{};
     /// The present random heading, which changes every `cycleFrame` frames.

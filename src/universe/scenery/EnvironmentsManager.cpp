@@ -21,6 +21,11 @@ struct LayerRules {
     /// Each further kind starts this many times as far up the screen.
     float offsetFactor;
     float driftSpeed;
+
+    const Object* Load(const EnumMember& kind) const
+    {
+        return LoadTemplate(fmt::format("Prefabs/BgParticles/{}/{}", folder, kind.name));
+    }
 };
 
 const LayerRules& RulesOf(Category category)
@@ -51,6 +56,8 @@ constexpr float dustHuePerZone = 0.211f;
 constexpr float lowestDustHue = 0.02f;
 constexpr float dustHueRange = 0.70f;
 constexpr float warmestPlainDustHue = 0.2f;
+constexpr auto plainDustPath = "Prefabs/BgParticles/starDustParticle";
+constexpr auto warmDustPath = "Prefabs/BgParticles/starDustParticle_second";
 const Vec3 initStarDustPos{0, -80, 21};
 
 Color SkyTint()
@@ -69,6 +76,16 @@ void Tint(Object& instance, Color skyTint)
 }
 
 } // namespace
+
+void EnvironmentsManager::Preload()
+{
+    LoadTemplate(plainDustPath);
+    LoadTemplate(warmDustPath);
+    for (const Category category : {Category::Clusters, Category::Stars, Category::Majors}) {
+        for (const EnumMember& kind : RulesOf(category).names)
+            RulesOf(category).Load(kind);
+    }
+}
 
 void EnvironmentsManager::Start()
 {
@@ -96,8 +113,7 @@ void EnvironmentsManager::InitializeStarDusts()
 {
     const auto step = static_cast<float>(Wrap(int64_t{myUniverseNum} + GameController::CurrentZoneIndex()));
     const float hue = lowestDustHue + dustHueRange * Repeat(step * dustHuePerZone, 1);
-    const Object* stream = LoadTemplate(hue > warmestPlainDustHue ? "Prefabs/BgParticles/starDustParticle"
-                                                                  : "Prefabs/BgParticles/starDustParticle_second");
+    const Object* stream = LoadTemplate(hue > warmestPlainDustHue ? plainDustPath : warmDustPath);
     if (!stream)
         return;
     starDusts = Instantiate(*stream, &Owner());
@@ -173,7 +189,7 @@ void EnvironmentsManager::GenerateBgInstances(std::span<const BgComponents> kind
         const BgComponents& kind = kinds[i];
         const auto rank = static_cast<float>(i);
         const Object* source =
-            LoadTemplate(fmt::format("Prefabs/BgParticles/{}/{}", rules.folder, rules.names[kind.nameID].name));
+            rules.Load(rules.names[kind.nameID]);
         offset *= rules.offsetFactor;
         for (int j = 0; source && j < kind.number; ++j) {
             const int seed =
@@ -190,7 +206,7 @@ void EnvironmentsManager::GenerateBgInstances(std::span<const BgComponents> kind
 void EnvironmentsManager::Drift()
 {
     if (std::exchange(isAllParentsGoingToMoveToHome, false))
-        Run(MoveAllParentsToHome());
+        MoveAllParentsToHome();
     for (size_t i = 0; i < layerCount; ++i) {
         const float step = RulesOf(static_cast<Category>(i)).driftSpeed * Time::Delta();
         if (layers[i])
@@ -198,20 +214,11 @@ void EnvironmentsManager::Drift()
     }
 }
 
-Routine EnvironmentsManager::MoveAllParentsToHome()
+void EnvironmentsManager::MoveAllParentsToHome() const
 {
-    std::array<Vec3, layerCount> starts;
-    std::ranges::transform(layers, starts.begin(),
-                           [](Ref<Object> layer) { return layer ? layer->LocalPosition() : Vec3(0); });
-
-    const float duration = GameController::ChangingSectorTime();
-    for (float remaining = duration; remaining > 0;) {
-        remaining -= Time::Delta();
-        for (size_t i = 0; i < layerCount; ++i) {
-            if (layers[i])
-                layers[i]->SetLocalPosition(starts[i] * Clamp01(remaining / duration));
-        }
-        co_await NextFrame();
+    for (const Ref<Object>& layer : layers) {
+        if (layer)
+            Tweens::MoveLocal(layer, Vec3(0), GameController::ChangingSectorTime()).SetEase(Ease::Linear);
     }
 }
 

@@ -20,6 +20,9 @@ class EnvironmentsManager : public BaseBehaviour {
     int starTypesNum = 0;
     int majorTypesNum = 0;
 
+    /// So that no zone begins with a wait for the sky's pictures.
+    static void Preload();
+
     void Start() override;
     void Update() override;
     void OnDisable() override { Destroy(starDusts); }
@@ -41,7 +44,7 @@ private:
     void GenerateBgInstances(std::span<const BgComponents> kinds, BG_CATEGORY_TYPE category);
     int64_t KindSeed(int kindIndex) const;
     void Drift();
-    Routine MoveAllParentsToHome();
+    void MoveAllParentsToHome() const;
 
     int myUniverseNum = 0;
     /// By category; absent for a layer without kinds.
