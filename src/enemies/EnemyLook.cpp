@@ -9,7 +9,7 @@ namespace {
 constexpr Color flickerColor{1, 0.2f, 0.2f};
 constexpr Color reducedGray{0.8f, 0.8f, 0.8f};
 /// Without its colours an enemy would sink into the sky, so it is brightened to bare metal.
-constexpr Color steelSheen{1.55f, 1.65f, 1.9f};
+constexpr Color steelSheen{1.35f, 1.45f, 1.7f};
 constexpr float glowPowerMultiplier = 1.6f;
 constexpr float flashFadePerSecond = 7;
 

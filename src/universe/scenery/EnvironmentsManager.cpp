@@ -188,8 +188,7 @@ void EnvironmentsManager::GenerateBgInstances(std::span<const BgComponents> kind
     for (int i = 0; i < std::ssize(kinds); ++i) {
         const BgComponents& kind = kinds[i];
         const auto rank = static_cast<float>(i);
-        const Object* source =
-            rules.Load(rules.names[kind.nameID]);
+        const Object* source = rules.Load(rules.names[kind.nameID]);
         offset *= rules.offsetFactor;
         for (int j = 0; source && j < kind.number; ++j) {
             const int seed =
