@@ -53,6 +53,7 @@ void CheckAsChanges(std::string_view json)
     bundle.Repair();
     bundle.statLatestBattleDateUtcString = sound.statLatestBattleDateUtcString;
     bundle.stats.numberOfBattles = 1;
+    bundle.dailyPlayData = sound.dailyPlayData;
     if (!CloudData::Unpack(CloudData::Pack(bundle)))
         std::abort();
 }

@@ -151,6 +151,15 @@ TEST_F(BackupTest, BadPayloadsAreRefused)
         [](Bundle& b) { b.shipSaveData.currentShipIndex = 500; },
         [](Bundle& b) { b.gameProgress.languageIndex = 99; },
         [](Bundle& b) { b.stats.numberOfBattles = 0; },
+        [](Bundle& b) { b.stats.tapFireCount = std::numeric_limits<int>::max(); },
+        [](Bundle& b) { b.stats.achievedMementos_RarityIndex[2] = -1; },
+        [](Bundle& b) { b.stats.fundYouEarned = -1; },
+        [](Bundle& b) { b.totalPerks[PerkType::AddTimeLv] = -1; },
+        [](Bundle& b) { b.rc.coinNum = -1; },
+        [](Bundle& b) { b.sl.usedTotal = 1; },
+        [](Bundle& b) { b.coinShopSaveData.renewalSaleCount_Univ = -1; },
+        [](Bundle& b) { b.carryOverSaveData.data.push_back({Balance::MAX_MEMENTO_NUM, 0}); },
+        [](Bundle& b) { b.dailyPlayData.prevRunType = static_cast<DailyRunType>(77); },
         [](Bundle& b) { b.gameProgress.latestShowAdDate_Utc_String.resize(CloudData::maxBundleSize, '0'); },
     };
     const Bundle sound = Bundle::Build();

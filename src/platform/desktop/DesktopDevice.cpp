@@ -7,9 +7,6 @@
 #include "platform/desktop/FramePacer.h"
 #include "platform/desktop/LinkInbox.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
-
 #include <ctime>
 
 namespace engine {
@@ -111,18 +108,6 @@ TimeSpan DesktopDevice::UtcOffsetAt(DateTime utc) const
     const std::time_t moment = (utc - DateTime::UnixEpoch()).Ticks() / TimeSpan::ticksPerSecond;
     std::tm local{};
     return localtime_r(&moment, &local) ? TimeSpan::FromSeconds(double(local.tm_gmtoff)) : TimeSpan();
-}
-
-bool DesktopDevice::IsInternetReachable() const
-{
-    ifaddrs* interfaces = nullptr;
-    if (getifaddrs(&interfaces) != 0)
-        return false;
-    bool isConnected = false;
-    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next)
-        isConnected |= (entry->ifa_flags & IFF_RUNNING) && !(entry->ifa_flags & IFF_LOOPBACK);
-    freeifaddrs(interfaces);
-    return isConnected;
 }
 
 void DesktopDevice::OpenAddress(const std::string& address)

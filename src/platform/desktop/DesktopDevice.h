@@ -27,7 +27,8 @@ public:
 
     DateTime UtcNow() const override;
     TimeSpan UtcOffsetAt(DateTime utc) const override;
-    bool IsInternetReachable() const override;
+    /// Every service is on this machine, and so within reach without a network.
+    bool IsInternetReachable() const override { return true; }
     void OpenAddress(const std::string& address) override;
     void Vibrate() override { gamepads.Rumble(); }
     void SetTextInput(bool isOn) override;

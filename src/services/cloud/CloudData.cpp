@@ -15,6 +15,8 @@ using Game = GameController;
 constexpr size_t maxMementoSize = 400;
 /// A thousand years.
 constexpr double maxSeconds = 3.2e10;
+/// Beyond any play, and far enough from overflowing to go on counting.
+constexpr int maxCount = 1'000'000'000;
 
 template <class Record>
 std::string PackRecord(const Record& record)
@@ -30,11 +32,59 @@ std::optional<Record> UnpackRecord(std::string_view text, size_t maxSize)
     return json ? FromJson<Record>(*json) : std::nullopt;
 }
 
+/// For a record in which every number is a sum that starts at zero.
+void RepairTallies(const FieldList& fields)
+{
+    for (const Field& field : fields) {
+        if (field.type == &FieldTypeOf<int>()) {
+            int& count = *static_cast<int*>(field.value);
+            count = Clamp(count, 0, maxCount);
+        } else if (field.type == &FieldTypeOf<double>()) {
+            double& amount = *static_cast<double*>(field.value);
+            amount = std::max(amount, 0.0);
+        } else {
+            RepairTallies(field.Parts());
+        }
+    }
+}
+
+void RepairVault(RareCoin::Vault& vault, RareCoin::CURRENCY currency)
+{
+    vault.currencyType = currency;
+    for (int* count : {&vault.coinNum, &vault.incomeTotal, &vault.purchasedTotal, &vault.achievedNum,
+                       &vault.rareCoin_timerStock, &vault.bonusIncome, &vault.dropped, &vault.doubledDrop})
+        *count = std::max(*count, 0);
+    for (int* spent : {&vault.usedTotal, &vault.usedToBuyAd})
+        *spent = std::min(*spent, 0);
+    vault.prevStockAddingTime_Second = Clamp(vault.prevStockAddingTime_Second, 0.0, maxSeconds);
+}
+
+void RepairCarryOvers(std::vector<CarryOverSlots::CarryingData>& slots)
+{
+    slots.resize(std::min(slots.size(), size_t{Balance::MAX_MEMENTO_NUM}));
+    for (CarryOverSlots::CarryingData& slot : slots) {
+        slot.saveDataIndex = Clamp(slot.saveDataIndex, -1, Balance::MAX_MEMENTO_NUM - 1);
+        slot.goalIndex = Clamp(slot.goalIndex, -1, Balance::MAX_METASECTOR_INDEX);
+    }
+}
+
+/// The daily record's own repair goes by the clock, so it cannot serve to judge a backup.
+bool HasOnlyKnownStates(const DailyRecord& record)
+{
+    const auto areKnown = [](auto... values) { return (!NameOf(values).empty() && ...); };
+    const auto isWeekKnown = [&](const RunRecord& week) {
+        return areKnown(week.runType) && std::ranges::all_of(week.days, areKnown, &RunRecord::Day::state);
+    };
+    return areKnown(record.state, record.currentRun.type, record.prevRunType, record.confirmingRunType) &&
+           std::ranges::all_of(record.weeklyRecords, isWeekKnown);
+}
+
 bool IsInRange(const Bundle& bundle)
 {
     Bundle repaired = bundle;
     repaired.Repair();
-    return ToJson(repaired) == ToJson(bundle) && ToJson(repaired.mementos) == ToJson(bundle.mementos);
+    return ToJson(repaired) == ToJson(bundle) && ToJson(repaired.mementos) == ToJson(bundle.mementos) &&
+           HasOnlyKnownStates(bundle.dailyPlayData);
 }
 
 /// It has what no repair could make up. A game without a battle is a first launch, and erases itself.
@@ -147,8 +197,12 @@ void Bundle::Repair()
         *amount = Clamp(*amount, 0.0, Game::FUND_UPPER_LIMIT);
     for (double* seconds : {&statTotalBattleTime_sec, &totalbattleTime_Univ_sec, &battleTime_currentMsec_sec})
         *seconds = Clamp(*seconds, 0.0, maxSeconds);
-    rc.currencyType = RareCoin::CURRENCY::RareCoin;
-    sl.currencyType = RareCoin::CURRENCY::Soul;
+    RepairTallies(codec::PartsOf(stats));
+    RepairTallies(codec::PartsOf(totalPerks));
+    RepairVault(rc, RareCoin::CURRENCY::RareCoin);
+    RepairVault(sl, RareCoin::CURRENCY::Soul);
+    RepairCarryOvers(carryOverSaveData.data);
+    coinShopSaveData.renewalSaleCount_Univ = std::max(coinShopSaveData.renewalSaleCount_Univ, 0);
 
     gameProgress.Repair();
     univProgress.Repair();
