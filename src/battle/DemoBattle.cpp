@@ -65,6 +65,9 @@ void DemoBattle::Play(bool isActive)
     } else {
         BattleItemManager::Instance->InitializeSkillSaveData_Univ();
         GameController::ResetDifficulty_Univ();
+        // The reset took the scenery with it, and the first lessons should not be given in the dark.
+        GameController::PRNG_GenerateSectors();
+        GameController::AbortAllSectors();
     }
 }
 

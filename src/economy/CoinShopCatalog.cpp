@@ -20,12 +20,6 @@ constexpr float rewardHeight = 5;
 
 } // namespace
 
-void CoinShopCatalog::Awake()
-{
-    initBodyFontSize = bodyLabel->FontSize();
-    initBodyLineSpacing = bodyLabel->LineSpacing();
-}
-
 void CoinShopCatalog::Fill(const ShopEntry& entry, std::string preSale, std::string onSale)
 {
     myBluePrint = &entry;
@@ -33,7 +27,10 @@ void CoinShopCatalog::Fill(const ShopEntry& entry, std::string preSale, std::str
     onSaleWord = std::move(onSale);
     Owner().name = NameOf(entry.type);
     itemSlot->SetSprite(entry.ItemSprite());
-    LanguageManager::AdjustLabelFontSize({bodyLabel, initBodyFontSize, initBodyLineSpacing});
+    // Not in Awake: the boosters are filled while the tutorial still hides them.
+    if (!bodyDesign.label)
+        bodyDesign = LanguageManager::LblInfo::Of(*bodyLabel);
+    LanguageManager::AdjustLabelFontSize(bodyDesign);
     if (IsProphecy()) {
         showMemento = buyButton->Owner().Add<ShowMemento>();
         showMemento->SetMode(ShowMemento::MODE::Prophecy);

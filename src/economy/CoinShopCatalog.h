@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/CoinShopMenu.h"
+#include "text/LanguageManager.h"
 
 namespace outgrow {
 
@@ -18,7 +19,6 @@ class CoinShopCatalog : public Behaviour {
     /// The item's picture.
     Ref<Image> itemSlot;
 
-    void Awake() override;
     void Update() override;
     void OnDestroy() override { ReturnSkillTimer(); }
 
@@ -81,8 +81,7 @@ private:
     const ShopEntry* myBluePrint = &ShopCatalogue::soulInfoEntry;
     std::string preSaleWord, onSaleWord;
     SALE_STATE mySaleState = SALE_STATE::PreSale;
-    int initBodyFontSize = 0;
-    float initBodyLineSpacing = 1;
+    LanguageManager::LblInfo bodyDesign;
     Ref<ShowMemento> showMemento;
 
     Ref<Object> skillPanel;

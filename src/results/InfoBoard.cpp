@@ -52,6 +52,8 @@ void InfoBoard::Start()
 void InfoBoard::Update()
 {
     modeButton->SetActive(IsTutorialFinished());
+    infoBoardLabel->Owner().SetActive(IsTutorialFinished());
+    hintLabel->Owner().SetActive(!IsTutorialFinished());
     if (GameController::gameState != GAME_STATE::MainMenu || !IsTutorialFinished())
         return;
     const std::tuple subject(GameController::universeNumber_Univ, mode, GameController::stats.numberOfBattles);
@@ -104,6 +106,12 @@ void InfoBoard::SetInfoBoardOnPause(bool isBattle)
     if (IsTutorialFinished())
         RefreshText();
     shownFor.reset();
+}
+
+void InfoBoard::ShowHint(const std::string& hint) const
+{
+    UtilityTool::SetCanvasGroup(infoBrdCnvsGrp, !hint.empty());
+    hintLabel->SetText(hint);
 }
 
 void InfoBoard::DisplayFocusNotifier(bool isActive)

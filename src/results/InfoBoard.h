@@ -7,7 +7,8 @@ namespace outgrow {
 /// The small board of the main menu and the pause screen. It shows the universe's challenges or its clear times; until
 /// the tutorial is over, that writes its hints here instead.
 class InfoBoard : public Behaviour {
-    COMPONENT(InfoBoard, Behaviour, mode, infoBoardLabel, infoBrdCnvsGrp, focusNotifierCnvsG, modeButton, pausePosition)
+    COMPONENT(InfoBoard, Behaviour, mode, infoBoardLabel, hintLabel, infoBrdCnvsGrp, focusNotifierCnvsG, modeButton,
+              pausePosition)
 
     NAMED_MEMBER_ENUM(MODE, None, Challenge, LeaderBoard);
 
@@ -16,7 +17,8 @@ class InfoBoard : public Behaviour {
     static inline Ref<InfoBoard> Instance;
 
     MODE mode = MODE::None;
-    Ref<Label> infoBoardLabel;
+    /// One shows at a time.
+    Ref<Label> infoBoardLabel, hintLabel;
     Ref<CanvasGroup> infoBrdCnvsGrp;
 
     /// Also saves it.
@@ -26,6 +28,8 @@ class InfoBoard : public Behaviour {
     void OnExitBattle() { SetMode(MODE::None); }
     /// Moves the board over the paused battle, or back to the menu.
     void SetInfoBoardOnPause(bool isBattle);
+    /// Without a hint, the board is hidden.
+    void ShowHint(const std::string& hint) const;
     /// Fades in or out the frame that draws the eye to a hint.
     void DisplayFocusNotifier(bool isActive);
     void ApplyCurrentLanguage() { shownFor.reset(); }

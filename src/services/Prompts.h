@@ -8,6 +8,8 @@ namespace outgrow {
 /// The controller's rules for when to offer the player an advertisement, the instructions, notifications or a review.
 class Prompts : public ControllerState {
 public:
+    /// The player has nothing to buy, and bonus funds could be had.
+    static bool CanNotifyAd();
     /// The video that was promised for a continue is due.
     static bool ShouldShowContinueAd();
     static bool ShouldPushAd_SlowProgress();
@@ -24,8 +26,6 @@ public:
     static void ShowAd(DialogType type);
 
 private:
-    /// The player has nothing to buy, and bonus funds could be had.
-    static bool CanNotifyAd();
     static bool CanPushAdAfter(float idleSeconds);
 };
 

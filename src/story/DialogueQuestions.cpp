@@ -178,7 +178,7 @@ void DialogueManager::FinishAsk()
 
     if (askWhat == QUESTION::ConfirmLeaveUniverse) {
         GameController::generateUniv->ConfirmToLeaveUniverse(isYes);
-        Tutorial::Instance->AboutBookMark();
+        Tutorial::AboutBookMark();
     } else if (isYes) {
         ActOnYes(askWhat);
     }

@@ -48,8 +48,7 @@ void pushMeManager::StartNotification(Ref<Object> target)
 
 void pushMeManager::StartAdNotification(Ref<Object> target)
 {
-    // TODO(tutorial): CanNotifyAd
-    if (false)
+    if (GameController::CanNotifyAd())
         Tweens::After(this, pulsesBeforeAd * PulseSeconds(), [this, target] {
             StartNotification(target);
         }).OnRealTime();

@@ -81,6 +81,16 @@ REGISTER_COMPONENT(BookMarkUniverse);
 REGISTER_OPERATION(BookMarkUniverse, PressAddBookMarkButton);
 REGISTER_OPERATION(BookMarkUniverse, PressBookMarkButton);
 
+bool BookMarkUniverse::IsAddButtonAvailable()
+{
+    return !GameController::IsUniverseCleared() && !IsInDailyUniverse();
+}
+
+bool BookMarkUniverse::IsAddButtonInteractable()
+{
+    return !IsPlayingBookMarkedUniverse();
+}
+
 void BookMarkUniverse::Awake()
 {
     Instance = this;
@@ -105,9 +115,9 @@ void BookMarkUniverse::UpdateAddButton() const
     const bool isOnResult = UnivResult::Instance->state == UnivResult::STATE::ShowingResult;
     if (Object& parent = isOnResult ? UnivResult::Instance->Owner() : *addButtonHome; button.Parent() != &parent)
         button.SetParent(&parent, Keep::LocalPose);
-    button.SetActive(!GameController::IsUniverseCleared() && !IsInDailyUniverse());
+    button.SetActive(IsAddButtonAvailable());
 
-    const bool canAdd = !IsPlayingBookMarkedUniverse();
+    const bool canAdd = IsAddButtonInteractable();
     const bool isLit = Time::FrameCount() % blinkFrames > blinkFrames / 2;
     addButton->SetInteractable(canAdd);
     addButtonLabel->SetText(canAdd ? (isLit ? "+" : "") : "v");

@@ -16,6 +16,11 @@ class BookMarkUniverse : public Behaviour {
     static inline Ref<BookMarkUniverse> Instance;
 
     std::string bookMarkSprite;
+    Ref<Button> addButton;
+
+    /// The universe is of a kind that can be marked; it is not marked already.
+    static bool IsAddButtonAvailable();
+    static bool IsAddButtonInteractable();
 
     void PressAddBookMarkButton() const;
     void PressBookMarkButton() const;
@@ -30,7 +35,6 @@ private:
     void UpdateAddButton() const;
 
     Ref<CanvasGroup> bookMarkButton;
-    Ref<Button> addButton;
     Ref<Label> addButtonLabel;
     Ref<ShowMemento> showMemento;
 

@@ -107,11 +107,13 @@ TEST_F(SkillsTest, TheBusterChoiceSkipsKindsWithoutStock)
     const int& chosen = Game::gameProgress.currentBusterWeaponIndex;
     BusterWeaponStock::AddBusterWeaponStock(BusterWeaponStock::NAME::Unknown3, 1);
     RunSeconds(1);
-    Press("BusterWeapon");
+    EXPECT_FALSE(ScreenSurvey::FindControl("BusterWeapon")) << "there is nothing to choose from";
+    Scene::FindFirst<BusterWeaponStock>(Search::All)->ToggleWeapon();
     EXPECT_EQ(chosen, 0);
 
     BusterWeaponStock::AddBusterWeaponStock(BusterWeaponStock::NAME::Harpoon1, 2);
     EXPECT_EQ(chosen, 1);
+    RunFrames(2);
     Press("BusterWeapon");
     EXPECT_EQ(chosen, 0);
 }

@@ -16,6 +16,7 @@ protected:
     UnbootedGameTest()
     {
         GameProgress progress{.tutorial = TutorialProgress::Finished, .hasShownGameInstruction = true};
+        progress.hasFinishedTutorial_BookMark = progress.hasFinishedTutorial_SoulCoin = true;
         progress.battleTutorialsData.fill({.hasShown = true});
         progress.isStoriesTold.fill(true);
         Preferences::SetRecord(SaveKeys::GAME_PROGRESS_KEY, progress);

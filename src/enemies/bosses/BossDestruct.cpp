@@ -99,7 +99,7 @@ Routine BossDestruct::Destruct()
         BattleManager::Instance->SetExitDoorOn(*rift, false);
     if (!DemoBattle::IsPlaying()) {
         if (GameController::CurrentZoneIndex() != 0 && !isGoal)
-            Tutorial::Instance->AboutSoulCoin();
+            Tutorial::AboutSoulCoin();
         GetBossFirstKillReward();
     }
 

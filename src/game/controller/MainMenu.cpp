@@ -108,8 +108,6 @@ void MainMenu::InitializeMainMenu()
 void MainMenu::UpdateMainMenu()
 {
     startButton->Owner().SetActive(!DemoBattle::IsPlaying() && !IsUniverseOver());
-    if (gameProgress.tutorial != TutorialProgress::Finished)
-        giftAdButton->Owner().SetActive(!IsUniverseCleared());
     UpdatePortalButton();
     UpdateMainMenuText();
 }

@@ -9,6 +9,12 @@ namespace outgrow {
 REGISTER_COMPONENT(PortalHelp);
 REGISTER_OPERATION(PortalHelp, Dispose);
 
+void PortalHelp::OnEnable()
+{
+    if (GameController::stats.portalsEntered > 0)
+        Destroy(Owner());
+}
+
 void PortalHelp::Start()
 {
     LanguageManager::ConvertNow({label});

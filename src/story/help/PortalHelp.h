@@ -4,10 +4,11 @@
 
 namespace outgrow {
 
-/// A note on the portal screen, which fades away when the player dismisses it.
+/// A note for a player who has never entered a portal. It fades away when it is dismissed.
 class PortalHelp : public Behaviour {
     COMPONENT(PortalHelp, Behaviour, label, canvasG)
 
+    void OnEnable() override;
     void Start() override;
     void Dispose();
 

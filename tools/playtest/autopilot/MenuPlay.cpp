@@ -9,6 +9,8 @@
 #include "story/Caption.h"
 #include "story/CoverScreen.h"
 #include "story/DialogueManager.h"
+#include "story/HelpManager.h"
+#include "story/Tutorial.h"
 
 namespace playtest {
 namespace {
@@ -21,9 +23,8 @@ constexpr std::array promptButtons{"Caption/OK", "Prompt", "GiveUp", "BattleResu
 /// A question that comes later than this after a choice was not asked for.
 constexpr int turnsToAsk = 6;
 constexpr int mostHandTaps = 60;
-/// From the hand's position to its fingertip, and how near to that a control must be, in world units.
-constexpr float handLength = 1;
-constexpr float handAccuracy = 0.6f;
+/// Long enough for a new hint to slide in and reveal its button.
+constexpr int turnsToRead = 4;
 
 constexpr int battlesPerShopping = 4;
 /// Rewards first, since they pay for the rest.
@@ -37,26 +38,6 @@ Vec2 MiddleOfScreen()
     return Camera::Main()->WorldToScreen(Camera::Main()->ViewportToWorld({0.5f, 0.5f}));
 }
 
-const Object* TutorialHand()
-{
-    for (const Object* root : Scene::Roots()) {
-        if (root->IsActive() && root->name.ends_with("_Tutorial"))
-            return root;
-    }
-    return nullptr;
-}
-
-std::optional<PressableControl> ControlUnder(const Object& hand)
-{
-    const Camera& camera = *Camera::Main();
-    const Vec3 fingertip = Vec3(hand.Position().x, 0, hand.Position().z + handLength);
-    for (const PressableControl& control : ScreenSurvey::Controls()) {
-        if (glm::distance(camera.ScreenToWorld(control.box.At({0.5f, 0.5f})), fingertip) < handAccuracy)
-            return control;
-    }
-    return std::nullopt;
-}
-
 bool IsWorthBuying(const Object& control)
 {
     const CoinShopCatalog* row = control.GetInParents<CoinShopCatalog>();
@@ -67,7 +48,7 @@ bool IsWorthBuying(const Object& control)
 
 bool MenuPlay::AnswerPrompt()
 {
-    if (IsBonusCounting() || fingers.TapFirstOf(promptButtons))
+    if (IsBonusCounting() || fingers.TapFirstOf(promptButtons) || (DialogueManager::isOpen && spends && FollowHand()))
         return true;
     if (DialogueManager::isOpen)
         return (turnsSinceChoice < turnsToAsk && fingers.Tap("Answers/Yes")) || fingers.Tap("Answers/No");
@@ -92,7 +73,7 @@ bool MenuPlay::IsBonusCounting()
 void MenuPlay::TakeTurn()
 {
     if (AnswerPrompt() || DialogueManager::isOpen || GameController::isCrossFadingPanels ||
-        GameController::isWarmingUpApp)
+        GameController::isWarmingUpApp || IsReadingHint())
         return;
     ++turnsSinceChoice;
     if (spends && FollowHand())
@@ -108,21 +89,25 @@ void MenuPlay::TakeTurn()
 
 void MenuPlay::OnBattleEnded()
 {
-    handTaps = 0;
+    handTaps = turnsAtStep = 0;
     turnsSinceChoice = turnsToAsk;
     ++battlesSinceShopping;
 }
 
+bool MenuPlay::IsReadingHint()
+{
+    const TutorialProgress step = GameController::gameProgress.tutorial;
+    turnsAtStep = std::exchange(lastStep, step) == step ? turnsAtStep + 1 : 0;
+    return turnsAtStep < turnsToRead;
+}
+
 bool MenuPlay::FollowHand()
 {
-    const Object* hand = TutorialHand();
-    if (!hand || handTaps == mostHandTaps)
-        return false;
-    const std::optional<PressableControl> control = ControlUnder(*hand);
+    const Ref<Button> button = Tutorial::Instance->PointedButton();
     // It launches when it has finished its shopping, with or without a hand.
-    if (!control || control->object.Get() == &GameController::startButton->Owner())
+    if (!button || button == GameController::startButton || handTaps == mostHandTaps)
         return false;
-    fingers.Tap(control->point);
+    fingers.Tap(Camera::Main()->WorldToScreen(button->GetRect().WorldCenter()));
     turnsSinceChoice = 0;
     ++handTaps;
     return true;
@@ -130,6 +115,8 @@ bool MenuPlay::FollowHand()
 
 void MenuPlay::PlayMainMenu()
 {
+    if (HelpManager::isHelpMode && fingers.Tap("MainMenu/Help"))
+        return;
     if (GameController::IsUniverseOver()) {
         fingers.Tap("MainMenu/Portal");
         return;

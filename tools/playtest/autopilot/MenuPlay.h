@@ -1,5 +1,7 @@
 #pragma once
 
+#include "story/TutorialProgress.h"
+
 #include <string>
 
 namespace playtest {
@@ -21,6 +23,7 @@ public:
 
 private:
     bool IsBonusCounting();
+    bool IsReadingHint();
     bool FollowHand();
     void PlayMainMenu();
     bool BuyPowerUp();
@@ -35,6 +38,8 @@ private:
     int turnsSinceChoice = 0;
     /// It stops following a hand that leads nowhere, until the next battle.
     int handTaps = 0;
+    outgrow::TutorialProgress lastStep{};
+    int turnsAtStep = 0;
     int battlesSinceShopping = 0;
     int shopTab = 0;
     int tapsInShopTab = 0;
