@@ -96,8 +96,13 @@ Routine PanelSwitching::CrossFadePanel(Ref<CanvasGroup> basePanel, Ref<CanvasGro
     const Ref<CanvasGroup> appearing = isOpening ? targetPanel : basePanel;
     const Ref<CanvasGroup> vanishing = isOpening ? basePanel : targetPanel;
 
-    ++runningCrossFades;
-    isCrossFadingPanels = true;
+    // A fade that is stopped part-way, as at a quit, must not leave the panels fading for ever.
+    struct Running {
+        Running() { isCrossFadingPanels = ++runningCrossFades > 0; }
+        ~Running() { isCrossFadingPanels = --runningCrossFades > 0; }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+    } running;
     SetCanvas(true, gameState);
     if (isOpening) {
         latestOpened = targetPanel;
@@ -125,7 +130,6 @@ Routine PanelSwitching::CrossFadePanel(Ref<CanvasGroup> basePanel, Ref<CanvasGro
     SetCanvas(false, gameState);
     if (!isOpening && gameState == GAME_STATE::MainMenu)
         GameController::ShowRarityStars();
-    isCrossFadingPanels = --runningCrossFades > 0;
 }
 
 void PanelSwitching::SetCanvas(bool isBeforeCrossFade, GAME_STATE newState)
