@@ -1,5 +1,7 @@
 // The address sanitizer reads these at start-up; in any other build nothing calls them.
 
+#include <dlfcn.h>
+
 // NOLINTBEGIN(bugprone-reserved-identifier)
 
 /// Every test is a process that boots the game, and at the default sizes it spends half its time touching new pages.
@@ -20,3 +22,16 @@ extern "C" const char* __lsan_default_options()
 }
 
 // NOLINTEND(bugprone-reserved-identifier)
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+/// The leak checker finds what a library still holds by reading the library's globals, which it cannot do once the
+/// library is unloaded, nor can it then name the code that allocated. The graphics driver is unloaded when the window's
+/// display closes, and everything it keeps would show up as an unnamed leak. So this build never unloads a library,
+/// as dlclose is always free to do.
+extern "C" int dlclose(void* /*library*/) noexcept
+{
+    return 0;
+}
+#endif
+#endif
