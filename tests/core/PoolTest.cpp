@@ -20,6 +20,16 @@ TEST(PoolTags, AreTheDistinctHashesOfTheirNames)
     }
 }
 
+/// Takes from its own pool as it wakes, as a pooled spawner may.
+class GreedyWaker : public Component {
+    COMPONENT(GreedyWaker, Component)
+
+    void OnEnable() override { taken = pool ? pool->Create({}, {}) : nullptr; }
+
+    PrefabContainer* pool = nullptr;
+    Ref<Object> taken;
+};
+
 class PoolTest : public EngineTest {
 protected:
     /// Any template without behaviour will do.
@@ -69,6 +79,20 @@ TEST_F(PoolTest, AnInstanceReturnedThroughItsParentStaysAwayAndIsHandedOutOnce)
     EXPECT_EQ(Take(), instance);
     EXPECT_TRUE(instance->IsActive());
     EXPECT_NE(Take(), instance);
+}
+
+TEST_F(PoolTest, AReusedInstanceIsOffTheFreeListBeforeItWakes)
+{
+    MakePool({.preload = 1});
+    const Ref<Object> instance = Take();
+    auto& waker = instance->Add<GreedyWaker>();
+    waker.pool = pool.get();
+    instance->SetActive(false);
+    pool->CleanUp();
+
+    EXPECT_EQ(Take(), instance);
+    EXPECT_TRUE(waker.taken);
+    EXPECT_NE(waker.taken, instance);
 }
 
 TEST_F(PoolTest, KeepsNoMoreThanItsCapacity)
