@@ -120,5 +120,26 @@ TEST_F(PoolTest, AllocatesNothingOnceWarm)
     EXPECT_EQ(playtest::AllocationCount(), before);
 }
 
+/// Through the front, with the game's own templates, and frames between takes as in a battle.
+TEST_F(PoolTest, TheGamesTemplatesComeAndGoWithoutAllocating)
+{
+    App().Launch("Scenes/Main");
+    RunSeconds(1);
+    for (const PAT tag : {PAT(BulletsTag::Bolt), PAT(BulletsTag::EnemyBullet), PAT(VfxTag::vfxSmallHit),
+                          PAT(CoinsTag::G_Cube), PAT(EnemiesTag::enemyScoutBug)}) {
+        size_t allocations = 0;
+        for (int take = 0; take < 20; ++take) {
+            const size_t before = playtest::AllocationCount();
+            const Ref<Object> instance = PrefabAtlas::Spawn(tag, {1, 0, 2});
+            ASSERT_TRUE(instance);
+            instance->SetActive(false);
+            if (take > 1)
+                allocations += playtest::AllocationCount() - before;
+            RunFrame();
+        }
+        EXPECT_EQ(allocations, 0) << tag.HashVal;
+    }
+}
+
 } // namespace
 } // namespace outgrow
