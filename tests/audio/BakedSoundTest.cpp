@@ -1,6 +1,9 @@
 #include "audio/Bgm.h"
 #include "engine/audio/OggFile.h"
+#include "platform/headless/TemporaryFolder.h"
+#include "tests/support/Shell.h"
 
+#include <fstream>
 #include <set>
 
 namespace outgrow {
@@ -89,6 +92,42 @@ TEST(BakedSound, NoEffectIsSilentClippedOrACopy)
         EXPECT_TRUE(heard.insert(samples).second);
     }
     EXPECT_FALSE(heard.empty());
+}
+
+/// Bakes a score or a file of effect recipes with the game's band. The output is what went wrong.
+ShellResult Bake(std::string_view score, std::string_view recipes)
+{
+    const TemporaryFolder folder;
+    std::filesystem::create_directories(folder.Path() / "BGM");
+    std::filesystem::create_directories(folder.Path() / "SE");
+    std::filesystem::copy_file(SOURCE_FOLDER "/assets/Audio/Band.yaml", folder.Path() / "Band.yaml");
+    if (!score.empty())
+        std::ofstream(folder.Path() / "BGM/Tune.abc") << score;
+    if (!recipes.empty())
+        std::ofstream(folder.Path() / "SE/Beeps.yaml") << recipes;
+    return RunShell(fmt::format("cd '{}' && /usr/bin/python3 -B '{}/tools/bake/sound/bake.py' . out cache 2>&1",
+                                folder.Path().string(), SOURCE_FOLDER));
+}
+
+TEST(SoundBaker, NamesTheFileOfABadScoreOrRecipe)
+{
+    constexpr std::string_view head = "X:1\nM:4/4\nL:1/8\nQ:1/4=120\nP:AA\n%%level -18\n%%voice lead squareLead\nK:C\n";
+    const std::string tooLongABar = fmt::format("{}\nP:A\n%%chords C C\n[V:lead] c2 d2 e2 f2 g2 | c8 |\n", head);
+    constexpr std::string_view beep = "beep: {layers: [{pitch: 440, length: 0.1}]}\n";
+    const struct {
+        std::string score, recipes, complaint;
+    } cases[] = {
+        {tooLongABar, "", "Tune.abc: error: RecipeError"},
+        {"", "beep: {layers: [{wave: wobble}]}", "Beeps.yaml: beep: error: RecipeError: unknown wave 'wobble'"},
+        {"", "beep: {layers: [{pich: 440}]}", "Beeps.yaml: beep: error: TypeError"},
+        {"", "beep: {layers: [", "Beeps.yaml: error: while parsing"},
+        {"", fmt::format("{}{}", beep, beep), "Beeps.yaml: error: 'beep' is used twice"},
+    };
+    for (const auto& [score, recipes, complaint] : cases) {
+        const ShellResult result = Bake(score, recipes);
+        EXPECT_NE(result.exitCode, 0);
+        EXPECT_THAT(result.output, testing::HasSubstr(complaint));
+    }
 }
 
 } // namespace

@@ -20,6 +20,16 @@ TEST(PoolTags, AreTheDistinctHashesOfTheirNames)
     }
 }
 
+/// Takes from its own pool as it wakes, as a pooled spawner may.
+class GreedyWaker : public Component {
+    COMPONENT(GreedyWaker, Component)
+
+    void OnEnable() override { taken = pool ? pool->Create({}, {}) : nullptr; }
+
+    PrefabContainer* pool = nullptr;
+    Ref<Object> taken;
+};
+
 class PoolTest : public EngineTest {
 protected:
     /// Any template without behaviour will do.
@@ -71,6 +81,20 @@ TEST_F(PoolTest, AnInstanceReturnedThroughItsParentStaysAwayAndIsHandedOutOnce)
     EXPECT_NE(Take(), instance);
 }
 
+TEST_F(PoolTest, AReusedInstanceIsOffTheFreeListBeforeItWakes)
+{
+    MakePool({.preload = 1});
+    const Ref<Object> instance = Take();
+    auto& waker = instance->Add<GreedyWaker>();
+    waker.pool = pool.get();
+    instance->SetActive(false);
+    pool->CleanUp();
+
+    EXPECT_EQ(Take(), instance);
+    EXPECT_TRUE(waker.taken);
+    EXPECT_NE(waker.taken, instance);
+}
+
 TEST_F(PoolTest, KeepsNoMoreThanItsCapacity)
 {
     MakePool({.capacity = 1});
@@ -94,6 +118,27 @@ TEST_F(PoolTest, AllocatesNothingOnceWarm)
     const auto before = playtest::AllocationCount();
     cycle();
     EXPECT_EQ(playtest::AllocationCount(), before);
+}
+
+/// Through the front, with the game's own templates, and frames between takes as in a battle.
+TEST_F(PoolTest, TheGamesTemplatesComeAndGoWithoutAllocating)
+{
+    App().Launch("Scenes/Main");
+    RunSeconds(1);
+    for (const PAT tag : {PAT(BulletsTag::Bolt), PAT(BulletsTag::EnemyBullet), PAT(VfxTag::vfxSmallHit),
+                          PAT(CoinsTag::G_Cube), PAT(EnemiesTag::enemyScoutBug)}) {
+        size_t allocations = 0;
+        for (int take = 0; take < 20; ++take) {
+            const size_t before = playtest::AllocationCount();
+            const Ref<Object> instance = PrefabAtlas::Spawn(tag, {1, 0, 2});
+            ASSERT_TRUE(instance);
+            instance->SetActive(false);
+            if (take > 1)
+                allocations += playtest::AllocationCount() - before;
+            RunFrame();
+        }
+        EXPECT_EQ(allocations, 0) << tag.HashVal;
+    }
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "core/UtilityTool.h"
 #include "core/FloatExtension.h"
+#include "economy/PowerUP.h"
 #include "tests/support/EngineTest.h"
+
+#include <set>
 
 namespace outgrow {
 namespace {
@@ -16,7 +19,13 @@ TEST(FloatExtension, ToleratesAboutOneUnitInTheLastPlace)
     EXPECT_TRUE(Eq(2.0f, 2 + 0x1p-22f));
     EXPECT_TRUE(Ne(1.0, 1 + 0x1p-52));
     EXPECT_TRUE(Eq(0.1 + 0.2, 0.3));
+    EXPECT_TRUE(Eq(0.0f, 1e-7f));
+    EXPECT_TRUE(Ne(0.0f, 2e-7f));
+    EXPECT_TRUE(Eq(0.5, 0.5 + 0x1p-53));
+    EXPECT_TRUE(Eq(1e10, 1e10 + 1e-6));
     EXPECT_FALSE(Eq(NAN, NAN) || Ne(NAN, 1));
+    EXPECT_TRUE(Eq(INFINITY, 1.0f) && Eq(INFINITY, -INFINITY));
+    EXPECT_FALSE(Ne(INFINITY, 1.0f) || Ne(INFINITY, -INFINITY));
 }
 
 TEST_F(UtilityToolTest, BoltColoursStepThroughTheirBandOfHues)
@@ -26,14 +35,75 @@ TEST_F(UtilityToolTest, BoltColoursStepThroughTheirBandOfHues)
     EXPECT_EQ(ShiftColorHue(Color::red.WithAlpha(0.5f), 0.5f), Color::cyan.WithAlpha(0.5f));
 }
 
+TEST_F(UtilityToolTest, ColourTablesFallBackToTheirDefaults)
+{
+    EXPECT_EQ(ColorName::Yellow, Color(1, 1, 0));
+    EXPECT_NE(ColorName::Yellow, Color::yellow);
+    EXPECT_EQ(ColorName::Crimson, Color::FromRgb(0xBC060C));
+    EXPECT_EQ(ColorName::Azure, Color::FromRgb(0x007FFF));
+    EXPECT_EQ(ColorName::Green, Color::FromRgb(0x008000));
+
+    EXPECT_EQ(GetDifficultyColor(ZoneDifficulty::D0VeryEasy), ColorName::Bisque);
+    EXPECT_EQ(GetDifficultyColor(ZoneDifficulty::D7Ulitimate), ColorName::White);
+    for (const int outside : {-1, 8})
+        EXPECT_EQ(GetRarityColor(static_cast<Rarity>(outside)), ColorName::Bisque);
+    EXPECT_EQ(GetItemColor(ItemType::Skill_Shield), Color::magenta);
+    EXPECT_EQ(GetItemColor(ItemType::None), Color::magenta);
+    EXPECT_EQ(GetItemColor(ItemType::TimeExtender), Color(1, 1, 0));
+    EXPECT_EQ(GetUi_ITEM_Color(ShopItem::OnceInShpRnwl_RareCoin_Ad), Color::white);
+    const Hsv muted = GetUi_ITEM_Color(ShopItem::OnceInShpRnwl_xScoreNextBattle).ToHsv();
+    EXPECT_NEAR(muted.h, ColorName::Orange.ToHsv().h, 1e-5f);
+    EXPECT_NEAR(muted.s, 0.8f, 1e-5f);
+    EXPECT_NEAR(muted.v, 0.8f, 1e-5f);
+    EXPECT_EQ(SetHSVColor_SaturationBrightness(ColorName::Coral.WithAlpha(0.3f), -1, -1).a, 1);
+
+    EXPECT_EQ(ShortenedWeekDayString(Weekday::Wednesday), "Wed");
+    EXPECT_EQ(ShortenedWeekDayString(Weekday::Sunday), "<color=red>Sun</color>");
+}
+
+TEST_F(UtilityToolTest, TheRainbowShowsFourColoursInTurn)
+{
+    std::vector<Color> shown;
+    for (int frame = 0; frame < 5; ++frame) {
+        shown.push_back(GetRarityColor(Rarity::R7Primodial));
+        RunFrame();
+    }
+    EXPECT_EQ(shown[4], shown[0]);
+    EXPECT_THAT(std::vector(shown.begin(), shown.end() - 1),
+                testing::UnorderedElementsAre(ColorName::Red, ColorName::Deepskyblue, ColorName::Forestgreen,
+                                              ColorName::Yellow));
+
+    const Color black = GetRandomBlackVariation(42);
+    EXPECT_EQ(GetRandomBlackVariation(42), black);
+    EXPECT_LE(std::max({black.r, black.g, black.b}), 0.125f);
+    EXPECT_EQ(black.a, 1);
+}
+
+TEST_F(UtilityToolTest, CountedSoundsRiseASemitoneAtATime)
+{
+    EXPECT_EQ(GetPitchFromCount(0), 0.5f);
+    EXPECT_EQ(GetPitchFromCount(-3), 0.5f);
+    EXPECT_NEAR(GetPitchFromCount(12), 1, 1e-4f);
+    EXPECT_EQ(GetPitchFromCount(36), 4);
+    EXPECT_EQ(GetPitchFromCount(100), 4);
+    EXPECT_TRUE(IsAscii(""));
+    EXPECT_FALSE(IsAscii("Café"));
+}
+
 TEST_F(UtilityToolTest, StageTestsExcludeTheirEdges)
 {
     EXPECT_FALSE(IsInBoundary({5.625f, 0, 0}, 0));
+    EXPECT_TRUE(IsInBoundary({5.625f, 0, 0}, 0.1f));
     EXPECT_TRUE(IsEnemyInBoundary({0, 0, -5.9f}, 0));
     EXPECT_TRUE(IsBulletInCollisionBoundary({7, 0, 0}));
     EXPECT_FALSE(IsBulletInCollisionBoundary({0, 0, -5}));
     EXPECT_FALSE(HasEnemyPassedBy({0, 0, 21}, 0));
     EXPECT_TRUE(HasEnemyPassedBy({0, 0, 21.5f}, 0));
+
+    const Vec3 spot = GetRandomWorldPosInScreen(1);
+    EXPECT_EQ(GetRandomWorldPosInScreen(1), spot) << "one spot a frame";
+    RunFrame();
+    EXPECT_NE(GetRandomWorldPosInScreen(1), spot);
 }
 
 TEST_F(UtilityToolTest, TheFirstUniverseHasItsGoalWithoutADraw)
@@ -56,6 +126,33 @@ TEST_F(UtilityToolTest, TheDailyRunTurnsOverAtThreeUtc)
     EXPECT_EQ(GetDailyRunEndDateTime(1), DateTime(2026, 12, 31, 3));
     EXPECT_EQ(GetInitStateSeedToday(2), 2027001 + 2 * 9973);
     EXPECT_FALSE(DateStringToUtcDate(UtcDateToString(GetDailyRunEndDateTime())).IsUtc());
+}
+
+TEST_F(UtilityToolTest, SeededDrawsKeepTheirPromises)
+{
+    EXPECT_FALSE(IsCompetionDailyRunSeed(999'999'999));
+    EXPECT_TRUE(IsCompetionDailyRunSeed(1'000'000'000));
+    EXPECT_TRUE(IsCompetionDailyRunSeed(1'100'000'000));
+    EXPECT_FALSE(IsCompetionDailyRunSeed(1'100'000'001));
+
+    for (int seed = 0; seed < 50; ++seed) {
+        std::array pair{1, 2};
+        PRNG_IntArrayShuffle(pair, seed);
+        EXPECT_EQ(pair, (std::array{2, 1}));
+        std::array<int, 7> seven{0, 1, 2, 3, 4, 5, 6};
+        PRNG_IntArrayShuffle(seven, seed);
+        for (int i = 0; i < std::ssize(seven); ++i)
+            EXPECT_NE(seven[i], i) << seed;
+    }
+
+    const int weaponGrade = static_cast<int>(POW_TYPE::WeaponG);
+    std::set<int> withoutRarity, withRarity;
+    for (int universe = 1; universe < 3000; ++universe) {
+        withoutRarity.insert(PRNG_GetCarryOverPowTypeInInt(3, universe, 0));
+        withRarity.insert(PRNG_GetCarryOverPowTypeInInt(3, universe, 7));
+    }
+    EXPECT_EQ(withoutRarity, (std::set{-3, -2, -1, 0, 1, 3}));
+    EXPECT_EQ(withRarity, (std::set{-3, -2, -1, 0, 1, weaponGrade, 3}));
 }
 
 TEST_F(UtilityToolTest, AnUnreadableDateIsNow)

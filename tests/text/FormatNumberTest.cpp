@@ -68,6 +68,7 @@ TEST_F(FormatNumberTest, WritesAmountsInEveryFamily)
 
 TEST_F(FormatNumberTest, WritesDurationsInTwoUnits)
 {
+    FormatNumber::ApplyFormatType(English);
     const std::pair<float, std::string> cases[] = {
         {12.34f, "12[s]34"},        {60, "60[s]00"},      {60.5f, "01[m]00[s]"},
         {90, "01[m]30[s]"},         {3601, "01[h]00[m]"}, {172800, "02[d]00[h]"},

@@ -39,10 +39,22 @@ def bake_effect(recipe):
     return dsp.encode(effect.render(**recipe), EFFECT_QUALITY)
 
 
+class StrictLoader(yaml.CSafeLoader):
+    """Refuses a key that a mapping has twice, which would silently drop the first of two recipes."""
+
+    def construct_mapping(self, node, deep=False):
+        seen = set()
+        for key, _ in node.value:
+            if key.tag != "tag:yaml.org,2002:merge" and key.value in seen:
+                raise yaml.constructor.ConstructorError(None, None, f"'{key.value}' is used twice", key.start_mark)
+            seen.add(key.value)
+        return super().construct_mapping(node, deep)
+
+
 def read_yaml(path):
     try:
         with path.open() as file:
-            return yaml.load(file, yaml.CSafeLoader)
+            return yaml.load(file, StrictLoader)
     except yaml.YAMLError as error:
         sys.exit(f"{path}: error: {error}")
 
