@@ -7,7 +7,8 @@
 #include <string_view>
 
 /// The player's saved values by key. Writes are cheap: they reach the disk together at the end of the frame. Reading
-/// a key that holds another type sets its value aside and gives the fallback.
+/// a key that holds another type, or a number too large for the type asked for, sets its value aside and gives the
+/// fallback.
 namespace engine::Preferences {
 
 bool Has(std::string_view key);

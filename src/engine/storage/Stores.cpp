@@ -4,6 +4,10 @@
 #include "engine/storage/Storage.h"
 #include "engine/storage/StringStore.h"
 
+#include <cmath>
+#include <limits>
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -18,13 +22,24 @@ void SetAsideFrom(SaveTable& table, std::string_view key)
     Log::Warning(fmt::format("the saved value \"{}\" is unreadable and has been set aside", key));
 }
 
+/// The value under `key` when it holds a `Value` that `fits` the type asked for, else the fallback.
 template <class Value>
-Value Read(SaveTable& table, std::string_view key, Value fallback)
+Value Read(SaveTable& table, std::string_view key, Value fallback, bool (*fits)(Value) = nullptr)
 {
-    if (const Value* value = std::get_if<Value>(table.Find(key)))
+    if (const Value* value = std::get_if<Value>(table.Find(key)); value && (!fits || fits(*value)))
         return *value;
     SetAsideFrom(table, key);
     return fallback;
+}
+
+// Only a damaged file holds such values, since the setters take the narrower types.
+bool FitsInt(int64_t value)
+{
+    return std::in_range<int>(value);
+}
+bool FitsFloat(double value)
+{
+    return !std::isfinite(value) || std::abs(value) <= std::numeric_limits<float>::max();
 }
 
 } // namespace
@@ -36,12 +51,12 @@ bool Preferences::Has(std::string_view key)
 
 int Preferences::GetInt(std::string_view key, int fallback)
 {
-    return int(Read<int64_t>(Storage::Tables().preferences, key, fallback));
+    return int(Read<int64_t>(Storage::Tables().preferences, key, fallback, FitsInt));
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback)
 {
-    return float(Read<double>(Storage::Tables().preferences, key, fallback));
+    return float(Read<double>(Storage::Tables().preferences, key, fallback, FitsFloat));
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback)

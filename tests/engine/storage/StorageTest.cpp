@@ -100,6 +100,19 @@ TEST_F(StorageTest, AnUnreadableValueOutlivesItsReplacement)
                 testing::ElementsAre(testing::Pair(testing::StartsWith("coins"), SavedValue("plenty"))));
 }
 
+TEST_F(StorageTest, AValueTooBigForItsTypeIsSetAside)
+{
+    Restart();
+    SaveTable& preferences = Storage::Tables().preferences;
+    preferences.Set("long", int64_t{INT32_MAX} + 1);
+    preferences.Set("wide", 1e300);
+    preferences.Set("endless", HUGE_VAL);
+    EXPECT_EQ(Preferences::GetInt("long", 3), 3);
+    EXPECT_EQ(Preferences::GetFloat("wide", 3), 3);
+    EXPECT_EQ(Preferences::GetFloat("endless"), HUGE_VALF);
+    EXPECT_EQ(Storage::Tables().setAside.All().size(), 2u);
+}
+
 struct Purse {
     int coins = 0;
     FIELDS(coins)
