@@ -1,6 +1,7 @@
 #include "battle/waves/Gap.h"
 #include "battle/waves/MapTable.h"
 #include "battle/waves/SpawnerModifier.h"
+#include "enemies/movement/FreeFlight.h"
 #include "enemies/movement/GhostMover.h"
 #include "enemies/movement/Mover.h"
 #include "tests/battle/SpawnerArenaTest.h"
@@ -193,6 +194,20 @@ TEST_F(WavesTest, AGhostFollowsTheShipAndLeavesWithTheBoss)
 
     GameController::isBossInDestruction = true;
     EXPECT_TRUE(Play(3.2f * GameController::FadeTime(), [&] { return !ghost; }));
+}
+
+TEST_F(WavesTest, APullFadesOutAtOneUnitAndLeavesAGhostOnItsMarkWhereItIs)
+{
+    Object& ghost = Scene::Create("Ghost");
+    const Vec3 mark{1, 0, 5};
+    constexpr float base = 1.6f;
+    for (const float distance : {16.0f, 1.0f, 0.0f}) {
+        ghost.SetPosition(mark + Vec3(distance, 0, 0));
+        FreeFlight::Pull(ghost, mark, base);
+        const float speed = distance > 0 ? std::log(distance) / std::log(base) : 0;
+        EXPECT_NEAR(ghost.Position().x, mark.x + distance - speed * Time::Delta(), 1e-4) << distance;
+        EXPECT_EQ(ghost.Position().z, mark.z) << distance;
+    }
 }
 
 TEST_F(GameTest, DifficultyWallsAddUp)

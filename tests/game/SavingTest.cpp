@@ -89,7 +89,7 @@ TEST_F(SavingTest, ValuesOutOfRangeAreRepaired)
     Preferences::SetInt("goalNumber", 50);
     Preferences::SetInt("whereinUniv?", 2'000'000'000);
     Preferences::SetString("POWER[3]", R"({"basePrice":5,"baseExpo":2,"priceBoost":1,"level":7,"neededLv":0})");
-    Preferences::SetString("gameProgress?", R"({"busterWeaponStocks":[0,4],"languageIndex":99,"tutorial":77,
+    Preferences::SetString("gameProgress?", R"({"busterWeaponStocks":[0,4,-3],"languageIndex":99,"tutorial":77,
         "currentBusterWeaponIndex":-2,"isDisplayingInternalTime":false,"fromAnotherVersion":1})");
     Preferences::SetString("univProgress", R"({"isBossKillRewarded":[true],"sectorScaleMagAdjuster_Univ":0})");
     Preferences::SetString("userName", "かなかなかなかなかなかなかな");
