@@ -56,7 +56,9 @@ TEST_F(CoinShop, EveryEntryIsDistinctAndHasAnIconAndAName)
         EXPECT_TRUE(items.insert(entry.type).second);
         EXPECT_TRUE(conditions.insert(entry.condition).second);
         EXPECT_NE(entry.LocalizedName(true), "");
-        picture.SetSprite(entry.ItemSprite());
+        const std::string icon = entry.ItemSprite();
+        EXPECT_FALSE(icon.empty() || icon.ends_with('/'));
+        picture.SetSprite(icon);
     }
     EXPECT_EQ(items.size(), 95u);
 }

@@ -7,6 +7,7 @@
 #include "tests/support/Shell.h"
 #include "tests/support/VirtualDisplay.h"
 
+#include <fstream>
 #include <thread>
 
 namespace engine {
@@ -110,6 +111,15 @@ TEST_F(DesktopDeviceTest, ALinkLeftByASecondCopyArrives)
     ASSERT_TRUE(LinkInbox::Post(data.Path(), "https://example.org/?giftCode=a+b/c="));
     EXPECT_TRUE(Eventually([&] { return received == "https://example.org/?giftCode=a+b/c="; }));
     EXPECT_TRUE(LinkInbox::Collect(data.Path()).empty());
+
+    // An inbox that others could write to is not read, until the game makes it private again.
+    const std::filesystem::path inbox = data.Path() / "links";
+    std::filesystem::permissions(inbox, std::filesystem::perms::all);
+    std::ofstream(inbox / "planted") << "https://example.org/?giftCode=x";
+    EXPECT_TRUE(LinkInbox::Collect(data.Path()).empty());
+    ASSERT_TRUE(LinkInbox::Post(data.Path(), "b"));
+    EXPECT_EQ(std::filesystem::status(inbox).permissions(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(LinkInbox::Collect(data.Path()).size(), 2u);
 }
 
 TEST_F(DesktopDeviceTest, AMinimisedGameRunsNoFramesAndStillHearsSigterm)

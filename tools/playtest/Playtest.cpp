@@ -42,8 +42,8 @@ void Say(std::string_view text)
 Playtest::Playtest(const Options& options) : HeadlessSession(options.facts)
 {
     device.clock = options.clock.value_or(device.clock);
-    Probes::Variables().Add("hasQuit, isOnline, vibrations, openedAddresses, logbook", hasQuit, device.isOnline,
-                            device.vibrations, device.openedAddresses, logbook);
+    Probes::Variables().Add("hasQuit, isOnline, vibrations, openedAddresses, clipboard, logbook", hasQuit,
+                            device.isOnline, device.vibrations, device.openedAddresses, device.clipboard, logbook);
 }
 
 void Playtest::Play(std::istream& script, std::string_view scriptName)
