@@ -1,5 +1,6 @@
 #include "core/UtilityTool.h"
 #include "economy/Inventory.h"
+#include "economy/MementoBodies.h"
 #include "game/GameController.h"
 #include "tests/support/GameTest.h"
 
@@ -97,6 +98,17 @@ TEST_F(PerkModelTest, UniversesKeepTheirMementos)
     EXPECT_EQ(describe(0), "Orrery of Portals: 2");
     EXPECT_EQ(describe(12'345), "Universal Fruit of Survival: 14");
     EXPECT_EQ(describe(999'999'999), "Flower of Portals: 7");
+}
+
+TEST_F(PerkModelTest, EveryKindOfMementoHasABody)
+{
+    const auto& bodies = Ref<Object>(LoadTemplate("Prefabs/Mementos/Bodies"))->Require<MementoBodies>().mementoBodies;
+    std::set<MementoKind> kinds;
+    for (const MementoBody& body : bodies)
+        kinds.insert(body.bodyType);
+    EXPECT_EQ(kinds.size(), EnumValues<MementoKind>().size());
+    EXPECT_GE(bodies.size(), 16u);
+    EXPECT_LT(MementoBodies::firstUniverseBody, static_cast<int>(bodies.size()));
 }
 
 TEST_F(PerkModelTest, OtherPlayersNamesAreNeverMarkup)

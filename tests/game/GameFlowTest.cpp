@@ -3,6 +3,7 @@
 #include "engine/input/InputFeed.h"
 #include "game/GameCallbacks.h"
 #include "game/Panels.h"
+#include "story/DialogueManager.h"
 #include "tests/support/GameTest.h"
 
 #include <csignal>
@@ -175,6 +176,26 @@ TEST_F(GameFlowTest, BackQuitsOnlyWhileItsOwnPromptShows)
     EXPECT_FALSE(device.IsQuitting());
     PressKey(Key::Back);
     EXPECT_TRUE(device.IsQuitting());
+}
+
+TEST_F(GameFlowTest, BackOnThePortalOrTheMementosAnswersTheDialogBeforeItCloses)
+{
+    Boot();
+    for (void (*open)(bool) : {Panels::EnableInventoryPanel, Panels::EnableGenerateUniverseMenuPanel}) {
+        open(true);
+        RunSeconds(2);
+        const GAME_STATE panel = Game::gameState;
+        DialogueManager::Instance->StartAsking(DialogueManager::QUESTION::Notification);
+        RunSeconds(2);
+        ASSERT_TRUE(DialogueManager::isOpen);
+        PressKey(Key::Back);
+        RunSeconds(2);
+        EXPECT_FALSE(DialogueManager::isOpen);
+        EXPECT_EQ(Game::gameState, panel);
+        PressKey(Key::Back);
+        RunSeconds(2);
+        EXPECT_EQ(Game::gameState, GAME_STATE::MainMenu);
+    }
 }
 
 TEST_F(GameFlowTest, AFullDiskIsToldOnceAndNotBeforeTheBattleIsOver)

@@ -263,12 +263,15 @@ void Saving::ResetGameProgressAndSavedData(bool isNewUniverse)
 void Saving::ReserveDeletingAllData()
 {
     Preferences::SetInt(RESET_ALL_DATA_KEY, 1);
+    Log::Warning("willDeleteAllData.");
 }
 
 void Saving::DeleteAllDataIfReserved()
 {
-    if (Preferences::Has(RESET_ALL_DATA_KEY))
-        Storage::EraseAll();
+    if (!Preferences::Has(RESET_ALL_DATA_KEY))
+        return;
+    Storage::EraseAll();
+    Log::Warning("!Deleted all data!");
 }
 
 } // namespace outgrow
