@@ -30,7 +30,13 @@ constexpr std::pair<std::string_view, std::string_view> reportAbbreviations[] = 
     {"maxStockedPermissionNum", "_"},
     {"addMaxPerPpLv", "_"},
     {"isOpend", "_"},
+    {"isUpdatedInBattle", "_"},
     {"isWaitingUpdate", "_"},
+    {"openedMetasectorIndex", "_"},
+    {"progressGiftInterval", "_"},
+    {"addedProgressGiftNum", "_"},
+    {"isProgressGiftTextInitialized", "_"},
+    {"pauseStartDateString", "Pause"},
 };
 
 /// A launch for every interval spent away; of anything else, one for each doubling of the time away.
@@ -205,6 +211,8 @@ void GiftTimer::Load()
             stored->gifts[i].Repair(gift);
             gift = stored->gifts[i];
         }
+        gift.isUpdatedInBattle = gift.IsUpdatedInBattle();
+        gift.isNewDate = true;
         if (!DateTime::FromPackedText(gift.giftLastTimeUTCString))
             gift.SetLastUsed(DateTime::UtcNow());
     }
