@@ -204,17 +204,23 @@ void GiftTimer::Load()
     if (!stored) {
         stored = Preferences::GetRecord<GiftsForSave>(plainGiftsKey);
         isDirtySaveData = true;
+        if (stored)
+            Log::Warning("[TimerData Encrypted]");
     }
     for (size_t i = 0; i < data.gifts.size(); ++i) {
         Gift& gift = data.gifts[i];
-        if (stored && i < stored->gifts.size()) {
+        const bool isStored = stored && i < stored->gifts.size();
+        if (isStored) {
             stored->gifts[i].Repair(gift);
             gift = stored->gifts[i];
         }
         gift.isUpdatedInBattle = gift.IsUpdatedInBattle();
         gift.isNewDate = true;
-        if (!DateTime::FromPackedText(gift.giftLastTimeUTCString))
+        if (!DateTime::FromPackedText(gift.giftLastTimeUTCString)) {
             gift.SetLastUsed(DateTime::UtcNow());
+            if (isStored)
+                Log::Warning("FIXED");
+        }
     }
 }
 
