@@ -130,7 +130,9 @@ Mover::Movement Mover::ChooseMovement() const
 
 bool Mover::IsNeedSpawnVfxForMe(FormationType ftype)
 {
-    return ftype != FormationType::Follow && ftype != FormationType::Default;
+    using enum FormationType;
+    return ftype == Lines || ftype == Triangle || ftype == RandomInsideCircle || ftype == RandomInsideRectangle ||
+           ftype == EquidistantOnCircle || ftype == RidgeLine;
 }
 
 Vec3 Mover::PlaceInFormation() const
