@@ -220,6 +220,7 @@ bool Mover::IsThisWorking()
         Owner().SetActive(false);
         return false;
     }
+    // Filler flowers never hold up a sector, but they still go back to the pool once they are gone, like any other.
     return !enemyComponent->isFlower && (isThisEnemyInBoundary || (!isAppearedInScreen && appearinglimitTime > 0));
 }
 
