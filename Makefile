@@ -4,6 +4,8 @@ BUILD := build/$(PRESET)
 FUZZ_SECONDS ?= 120
 PREFIX ?= $(HOME)/.local
 JOBS ?= $(shell nproc)
+# Tests labelled soak run for many minutes, so only on request: make test CTEST_FLAGS='-L soak'.
+CTEST_FLAGS ?= --label-exclude soak
 SOURCES = $(shell find src tools tests bench fuzz -name '*.h' -o -name '*.cpp')
 
 .PHONY: play test check fuzz bench gallery format lint install build configure clean
