@@ -16,6 +16,8 @@ namespace {
 constexpr float longTouchSeconds = 0.5f;
 const Vec3 previewPosition{0, 5, 9};
 constexpr float previewScale = 2.6f;
+// The message leaves room for the memento at the top of its box, which is drawn over the other 3D objects.
+constexpr std::string_view previewLayer = "Over_Caption";
 
 std::string ZoneText(int goalIndex)
 {
@@ -78,6 +80,7 @@ void ShowMemento::Display()
     body.name = "showingMemento_" + body.name;
     body.SetLocalScale(previewScale);
     UtilityTool::SetUpAsUIObj(body, previewPosition);
+    UtilityTool::SetLayerRecursively(body, Layer::Named(previewLayer));
     AudioManager::PlaySE("jingle_item03");
     Caption::Instance->Display("\n\n" + (isProphecy ? ProphecyCaption(*memento) : BookmarkCaption(*memento)));
 }

@@ -15,7 +15,8 @@ class DialogueManager : public Behaviour {
     COMPONENT(DialogueManager, Behaviour, cnvsGrpSelf, backGround, backBoard, sheet, stage, item2DImage, itemLvInfo_Obj,
               itemLvInfoLabel, titleLabel, coinNumLabel, meessageLabel, flavorTextLabel, selectorUI, buttonYes,
               yesButtonLabel, noButtonLabel, buyAdPurchaseInGame, viewAdsIconPrefab, offerCoins, spriteDialogue,
-              portalIcon, questionLayout, cloudLayout, confirmationLayout, offerLayout, status, adStatus, askWhat)
+              portalIcon, questionLayout, underMessageLayout, cloudLayout, confirmationLayout, offerLayout, status,
+              adStatus, askWhat)
 
     using TYPE = DialogType;
     enum class STATUS { None, Questioning, ResultYes, ResultNo };
@@ -128,7 +129,8 @@ private:
     Ref<Object> viewAdsIconPrefab;
     Ref<OfferCoins> offerCoins;
     std::string spriteDialogue, portalIcon;
-    Layout questionLayout, cloudLayout, confirmationLayout, offerLayout;
+    /// A question asked while a message is up goes beneath it, leaving the message its picture.
+    Layout questionLayout, underMessageLayout, cloudLayout, confirmationLayout, offerLayout;
 
     TYPE currentDialogueType = TYPE::Ask;
     QUESTION askWhat = QUESTION::Enjoy0;

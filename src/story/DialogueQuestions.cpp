@@ -144,7 +144,7 @@ void DialogueManager::InitializeAsk()
     if (wording == std::end(wordings))
         return InitializeCloudQuestion();
 
-    Arrange(questionLayout);
+    Arrange(Caption::Instance->IsDisplaying() ? underMessageLayout : questionLayout);
     if (wording->picture == Picture::Bookmark)
         ShowPicture(BookMarkUniverse::Instance->bookMarkSprite, Color::white);
     else
