@@ -96,7 +96,11 @@ void OrdinaryBattle(benchmark::State& state)
     });
     state.counters["residentMiB"] = ResidentMebibytes();
 }
-BENCHMARK(OrdinaryBattle)->Unit(benchmark::kMillisecond)->Iterations(20 * GameBattle::framesPerSecond)->UseRealTime();
+BENCHMARK(OrdinaryBattle)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20 * GameBattle::framesPerSecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 } // namespace
 } // namespace bench

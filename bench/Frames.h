@@ -41,8 +41,11 @@ inline double Percentile99(std::vector<double>& values)
 /// often frames still allocate once the pools have filled.
 inline void MeasureEachFrame(benchmark::State& state, const std::function<void()>& frame)
 {
+    // Reserved, so that the measure allocates nothing itself.
     std::vector<double> milliseconds;
     std::vector<double> threadMilliseconds;
+    milliseconds.reserve(state.max_iterations);
+    threadMilliseconds.reserve(state.max_iterations);
     size_t allocations = 0;
     for ([[maybe_unused]] auto iteration : state) {
         const size_t before = playtest::AllocationCount();

@@ -5,6 +5,7 @@
 #include "game/GameController.h"
 #include "game/PrepareBattle.h"
 #include "platform/headless/HeadlessSession.h"
+#include "services/PlatformSetUp.h"
 #include "story/CoverScreen.h"
 
 #include <stdexcept>
@@ -26,6 +27,8 @@ public:
         // Class-level state outlives the last session in this process.
         GameController::isWarmingUpApp = true;
         App().Launch(mainScene);
+        // The driven frame rate says nothing about the machine, so it must not move the graphics level.
+        PlatformSetUp::Instance->adjustsItself = false;
         PlayUntil([] { return GameController::CanControlMainMenu(); });
     }
 
