@@ -30,8 +30,11 @@ fuzz:
 		mkdir -p corpus/$$reader && ./$${reader}_fuzzer -max_total_time=$(FUZZ_SECONDS) corpus/$$reader $(CURDIR)/fuzz/samples || exit; \
 	done
 
+# Each benchmark in a process of its own, so that none inherits the memory or the game state of another.
 bench: build
-	$(BUILD)/bench
+	@for case in $$($(BUILD)/bench --benchmark_list_tests | sed 's,/.*,,' | uniq); do \
+		$(BUILD)/bench --benchmark_filter="^$$case(/|$$)" || exit; \
+	done
 
 gallery: build
 	$(BUILD)/gallery build/gallery

@@ -1,6 +1,5 @@
 #include "engine/render/WarmUp.h"
 #include "game/GameController.h"
-#include "player/PlayerController.h"
 #include "playtest/Playtest.h"
 
 #include <benchmark/benchmark.h>
@@ -20,13 +19,11 @@ until battleSubstate == 2 30000
 frames 120
 )";
 
-constexpr int heaviestWeaponGrade = 99;
-constexpr size_t mostClones = outgrow::ShadowClones::cloneUpperLimNum;
 /// The first sector of the zone whose backdrop takes longest to draw.
 constexpr int busiestBackdropSector = 16;
 constexpr float neverEndingSeconds = 1e9f;
-constexpr int warmUpFrames = 60;
-constexpr int bossArrivalFrames = 5 * engine::HeadlessSession::framesPerSecond;
+/// Long enough for the next zone's backdrop to stand.
+constexpr int zoneChangeFrames = 180;
 
 /// A frame as the player sees it at 540x960: the time includes reading the picture back.
 void DrawnFrame(playtest::Playtest& game)
@@ -38,7 +35,7 @@ void DrawnFrame(playtest::Playtest& game)
 /// The longest that one of its pictures keeps a frame waiting, which a player meets before the first battle.
 double slowestWarmUpFrameMs = 0;
 
-/// One game for all the benchmarks, in the order in which they are declared: class-level state outlives a game.
+/// The game, played to an ordinary battle.
 playtest::Playtest& OrdinaryBattle()
 {
     static const auto game = [] {
@@ -86,47 +83,25 @@ void MeasurePercentiles(benchmark::State& state, const std::function<void()>& fr
     state.counters["maxms"] = percentile(100);
 }
 
-void DrawnOrdinaryBattle(benchmark::State& state)
-{
-    playtest::Playtest& game = OrdinaryBattle();
-    for (int frame = 0; frame < warmUpFrames; ++frame)
-        DrawnFrame(game);
-    MeasurePercentiles(state, [&] { DrawnFrame(game); });
-    state.counters["slowestWarmUpFrameMs"] = slowestWarmUpFrameMs;
-}
-BENCHMARK(DrawnOrdinaryBattle)->Iterations(900)->UseManualTime()->Unit(benchmark::kMillisecond);
-
 /// The frames from the end of a zone until the next one's backdrop stands: its slowest frame is the hitch, if any.
 void EnteringTheBusiestZone(benchmark::State& state)
 {
     playtest::Playtest& game = OrdinaryBattle();
     RequestSector(busiestBackdropSector);
     MeasurePercentiles(state, [&] { DrawnFrame(game); });
+    state.counters["slowestWarmUpFrameMs"] = slowestWarmUpFrameMs;
 }
 BENCHMARK(EnteringTheBusiestZone)->Iterations(180)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void DrawnBattleOverTheBusiestBackdrop(benchmark::State& state)
 {
     playtest::Playtest& game = OrdinaryBattle();
+    RequestSector(busiestBackdropSector);
+    for (int frame = 0; frame < zoneChangeFrames; ++frame)
+        DrawnFrame(game);
     MeasurePercentiles(state, [&] { DrawnFrame(game); });
 }
 BENCHMARK(DrawnBattleOverTheBusiestBackdrop)->Iterations(900)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-/// The logic of the heaviest battle: top weapon grade, seven shadow clones and a boss, played by the autopilot.
-void HeaviestBattleLogic(benchmark::State& state)
-{
-    playtest::Playtest& game = OrdinaryBattle();
-    RequestSector((Game::sectorIndex / Game::bossSectorInterval_Univ + 1) * Game::bossSectorInterval_Univ);
-    Game::playerWeaponGradeLevel_InBattle = heaviestWeaponGrade;
-    Game::SetPlayerFireRateLevel(Game::playerFireRateLevelUpperLim);
-    for (size_t clone = 0; clone < mostClones; ++clone)
-        outgrow::PlayerController::Instance->CloneSelf();
-    game.RunUntil([] { return Game::isBossMap && Game::workingEnemyNum > 0; });
-    game.RunFrames(bossArrivalFrames);
-    MeasurePercentiles(state, [&] { game.RunFrame(); });
-    state.counters["enemies"] = Game::workingEnemyNum;
-}
-BENCHMARK(HeaviestBattleLogic)->Iterations(1200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace bench

@@ -35,6 +35,8 @@ struct ComponentType {
     bool hasLateUpdate = false;
     /// Where the scheduler keeps the enabled behaviours of this class.
     mutable struct UpdateGroup* group = nullptr;
+    /// Its mark in an object's `typesBelow`, given when a component of this class or of a subclass is first attached.
+    mutable int searchMark = -1;
 
     bool IsA(const ComponentType& other) const
     {

@@ -99,9 +99,17 @@ void Object::Link(Object* newParent)
     if (parent)
         std::erase(parent->children, this);
     parent = newParent;
-    if (parent)
+    if (parent) {
         parent->children.push_back(this);
+        parent->MarkTypesBelow(typesBelow);
+    }
     MarkMoved();
+}
+
+void Object::MarkTypesBelow(const TypeMarks& marks)
+{
+    for (Object* object = this; object && (object->typesBelow | marks) != object->typesBelow; object = object->parent)
+        object->typesBelow |= marks;
 }
 
 int Object::SiblingIndex() const
@@ -204,6 +212,14 @@ Component& Object::Attach(const ComponentType& type)
     Component& component = *components.emplace_back(type.create());
     component.owner = this;
     component.type = &type;
+    static int marksGiven = 0;
+    TypeMarks marks;
+    for (const ComponentType* kind = &type; kind; kind = kind->base) {
+        if (kind->searchMark < 0)
+            kind->searchMark = marksGiven++ % searchMarks;
+        marks.set(size_t(kind->searchMark));
+    }
+    MarkTypesBelow(marks);
     return component;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Layer.h"
 
+#include <bitset>
 #include <span>
 
 namespace engine {
@@ -130,6 +131,8 @@ public:
     template <class T>
     T* GetInChildren(Search search = Search::Active) const
     {
+        if (!MayHoldBelow<T>())
+            return nullptr;
         T* match = Get<T>();
         for (size_t i = 0; !match && i < children.size(); ++i) {
             if (search == Search::All || children[i]->isActiveSelf)
@@ -142,6 +145,8 @@ public:
     template <class T, class Visit>
     void ForEachInChildren(Visit&& visit, Search search = Search::Active) const
     {
+        if (!MayHoldBelow<T>())
+            return;
         // By index, since a visit may add to either list.
         for (size_t i = 0; i < components.size(); ++i) {
             if (T* match = As<T>(*components[i]))
@@ -172,6 +177,20 @@ private:
     };
 
     Object() = default;
+
+    /// Searches skip the many branches, such as pools of shots, that hold nothing of the kind sought.
+    template <class T>
+    bool MayHoldBelow() const
+    {
+        if constexpr (requires { requires std::same_as<typename T::Self, T>; })
+            return T::componentType.searchMark >= 0 && typesBelow.test(size_t(T::componentType.searchMark));
+        else
+            return true;
+    }
+    static constexpr size_t searchMarks = 256;
+    using TypeMarks = std::bitset<searchMarks>;
+    /// Adds the marks to this object and its ancestors.
+    void MarkTypesBelow(const TypeMarks& marks);
 
     template <class T>
     static T* As(Component& component)
@@ -217,6 +236,9 @@ private:
     mutable WorldPose world;
     std::vector<std::unique_ptr<Component>> components;
     size_t indexInScene = 0;
+    /// The marks of every component class found here and below, and of their bases. A mark is never taken away, so
+    /// one may stand for a component that has gone: it only tells where a search need not look.
+    TypeMarks typesBelow;
 };
 
 } // namespace engine
