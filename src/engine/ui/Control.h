@@ -50,7 +50,6 @@ public:
     }
 
     void AddListener(std::function<void(Value...)> listener) { listeners.push_back(std::move(listener)); }
-    void RemoveListeners() { listeners.clear(); }
 
     void Raise(const Component& source, Value... value) const
     {
