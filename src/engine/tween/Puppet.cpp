@@ -65,7 +65,7 @@ void Puppet::CrossFade(std::string_view clipName, float seconds)
 
 Puppet::Pose Puppet::PoseOf(const std::string& partName) const
 {
-    const Pose rest;
+    Pose rest;
     const auto found = playing->parts.find(partName);
     if (found == playing->parts.end() || playing->length <= 0)
         return rest;
