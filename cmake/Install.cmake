@@ -3,6 +3,8 @@ set(home lib/outgrow)
 install(TARGETS outgrow DESTINATION ${home})
 install(DIRECTORY ${ASSET_SOURCES}/ DESTINATION ${home}/assets REGEX "/assets/(Audio|Text)$" EXCLUDE)
 install(DIRECTORY ${BAKED_ASSETS}/Audio ${BAKED_ASSETS}/Text DESTINATION ${home}/assets)
+# The font set is links to the system's font packages, and stays so.
+install(DIRECTORY ${BAKED_ASSETS}/Fonts DESTINATION ${home}/assets)
 
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/packaging)
 file(CREATE_LINK ../${home}/outgrow ${PROJECT_BINARY_DIR}/packaging/outgrow SYMBOLIC)

@@ -41,30 +41,11 @@ constexpr SkillIcon skillIcons[] = {
     {ItemType::Skill_G_Finger, ShopItem::OnceInUniv_Skill_G_Finger},
 };
 
-/// Up to that many steps of a held arrow, the next follows after this many fade times.
-struct RepeatRate {
-    int lastStep;
-    float waitFT;
-};
-
-constexpr float firstWaitFT = 0.5f;
-constexpr RepeatRate repeatRates[] = {{2, firstWaitFT}, {8, firstWaitFT / 4}, {32, firstWaitFT / 8}};
-constexpr float shortestRepeat = 0.01f;
-
 constexpr float descriptionFT = 12;
 constexpr int framesPerFundRefresh = 15;
 constexpr int fundRefreshFrame = 5;
 constexpr std::string_view browseSound = "Collect_Point_00";
 constexpr std::string_view refusalSound = "se_te";
-
-float RepeatDelay(int steps)
-{
-    for (const RepeatRate& rate : repeatRates) {
-        if (steps <= rate.lastStep)
-            return rate.waitFT * GameController::FadeTime();
-    }
-    return std::max(shortestRepeat, firstWaitFT * GameController::FadeTime() / static_cast<float>(steps));
-}
 
 const Ship::Desc& RowOf(ShipName name)
 {
@@ -102,7 +83,7 @@ void ShipSelector::OnEnable()
 
 void ShipSelector::OnDisable()
 {
-    isNextPressed = isPrevPressed = false;
+    arrows.ReleaseBoth();
     if (showcase)
         showcase->Close();
 }
@@ -111,7 +92,7 @@ void ShipSelector::Update()
 {
     if (GameController::gameState != GAME_STATE::ShipSetting)
         return;
-    Browse();
+    arrows.Repeat([this](int direction) { Step(direction); });
     if (Time::FrameCount() % framesPerFundRefresh == fundRefreshFrame)
         ShowFund();
 }
@@ -128,29 +109,12 @@ bool ShipSelector::IsFocusedOwned() const
 
 void ShipSelector::PushDownB(bool isNext)
 {
-    (isNext ? isNextPressed : isPrevPressed) = true;
-    waitCount = 0;
+    arrows.Press(isNext);
 }
 
 void ShipSelector::PushUp(bool isNext)
 {
-    (isNext ? isNextPressed : isPrevPressed) = false;
-    waitCount = 0;
-    selectorWait = 0;
-}
-
-void ShipSelector::Browse()
-{
-    if (!isNextPressed && !isPrevPressed)
-        return;
-    selectorWait -= Time::Delta();
-    if (selectorWait > 0)
-        return;
-    if (isNextPressed)
-        Step(1);
-    if (isPrevPressed)
-        Step(-1);
-    selectorWait = RepeatDelay(waitCount++);
+    arrows.Release(isNext);
 }
 
 void ShipSelector::Step(int direction)

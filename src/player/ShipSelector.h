@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/HeldArrows.h"
 #include "player/Ship.h"
 
 namespace outgrow {
@@ -36,7 +37,6 @@ class ShipSelector : public Behaviour {
 private:
     const Ship::Desc& Focused() const;
     bool IsFocusedOwned() const;
-    void Browse();
     void Step(int direction);
     void TakeDelivery();
     void FlyFocused();
@@ -57,11 +57,7 @@ private:
     Ref<Button> coinPurchaseShipButton, fundPurchaseShipButton, rentaShipButton, selectShipButton;
     Ref<Label> coinPriceLabel, fundPriceLabel, selectshipButtonLabel;
 
-    bool isNextPressed = false;
-    bool isPrevPressed = false;
-    /// The steps since an arrow was pressed, and the seconds until the next.
-    int waitCount = 0;
-    float selectorWait = 0;
+    HeldArrows arrows;
     int currentDescIndex = -1;
     Sequence descriptionTimer;
 };

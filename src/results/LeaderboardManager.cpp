@@ -198,6 +198,7 @@ void LeaderboardManager::OnScoresListLoaded(const ScorePage& scores)
 void LeaderboardManager::LoadUserNames()
 {
     std::vector<std::string> userIds;
+    userIds.reserve(page.cachedScoresList.size());
     for (const ScoreEntry& entry : page.cachedScoresList)
         userIds.push_back(entry.userId);
     Boards().LoadProfiles(userIds, [self = Ref(this), number = requestNumber](const auto& profiles) {

@@ -76,7 +76,8 @@ bool UnivResult::IsResultAlreadyShown()
 {
     const int latest = DailyPlay::data.latesetShowingResultUnivNumber;
     const Bookmark& mark = GameController::gameProgress.bookMark;
-    return latest == GameController::universeNumber_Univ && !(mark.hasBuilt && mark.univNumber == latest);
+    const bool isReplayingFromMark = mark.hasBuilt && mark.univNumber == latest;
+    return latest == GameController::universeNumber_Univ && !isReplayingFromMark;
 }
 
 int UnivResult::EarnedSouls()

@@ -127,7 +127,7 @@ bool PlatformSetUp::FollowFrameRate()
     const auto [slower, faster] = std::minmax({FpsCounter::Instance->Fps(), FpsCounter::Instance->Fp5s()});
     const bool isAndroid = Device::Current().Kind() == PlatformKind::Android;
 
-    const bool raises = slower > highFpsBorder && !(isAndroid && curretGQ == G_QUALITY::High);
+    const bool raises = slower > highFpsBorder && (!isAndroid || curretGQ != G_QUALITY::High);
     if (raises)
         AddGQ(true);
     const bool lowers = faster < lowFpsBorder || (isAndroid && curretGQ == G_QUALITY::Ultra);

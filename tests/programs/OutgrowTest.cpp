@@ -44,7 +44,9 @@ TEST_F(OutgrowTest, OneCopyRunsAtATimeAndEndsCleanlyOnSigterm)
         "$game"; echo "second: $?"
         "$game" https://example.org/; echo "with a link: $?"
         kill $first; wait $first; echo "first: $?")");
-    EXPECT_THAT(result.output, HasSubstr("already running.\nsecond: 1\n"));
+    // The first copy may write its own warnings between these lines.
+    EXPECT_THAT(result.output, HasSubstr("already running.\n"));
+    EXPECT_THAT(result.output, HasSubstr("second: 1\n"));
     EXPECT_THAT(result.output, HasSubstr("with a link: 0\n"));
     EXPECT_THAT(result.output, HasSubstr("first: 0\n"));
     EXPECT_THAT(result.output, testing::Not(HasSubstr("fault")));

@@ -12,23 +12,6 @@ const Vec3 rotCenterInshowcase{0, 0, 30};
 /// The share of the way home that a box would cover in one fade time, if it kept its speed.
 constexpr float glideRate = 6;
 
-constexpr float waitFT = 0.5f;
-constexpr float shortestWait = 0.01f;
-
-/// Up to that many repeats, the first wait is divided by this.
-struct RepeatPace {
-    int lastCount;
-    int divisor;
-};
-constexpr std::array repeatPaces{RepeatPace{2, 1}, RepeatPace{8, 4}, RepeatPace{32, 8}};
-
-float RepeatWait(int count)
-{
-    const auto pace = std::ranges::find_if(repeatPaces, [count](RepeatPace each) { return count <= each.lastCount; });
-    const int divisor = pace == repeatPaces.end() ? count : pace->divisor;
-    return std::max(waitFT * GameController::FadeTime() / static_cast<float>(divisor), shortestWait);
-}
-
 } // namespace
 
 REGISTER_COMPONENT(MementoShowcase);
@@ -99,30 +82,19 @@ void MementoShowcase::MoveBoxes() const
 
 void MementoShowcase::PushDownB(bool isNext)
 {
-    (isNext ? isNextPressed : isPrevPressed) = true;
-    selectorWait = 0;
-    waitCount = 0;
+    arrows.Press(isNext);
     // At once, since a quick finger may be gone again before the next update.
     KeepOnChanging();
 }
 
 void MementoShowcase::PushUp(bool isNext)
 {
-    (isNext ? isNextPressed : isPrevPressed) = false;
+    arrows.Release(isNext);
 }
 
 void MementoShowcase::KeepOnChanging()
 {
-    if (!isNextPressed && !isPrevPressed)
-        return;
-    selectorWait -= Time::Delta();
-    if (selectorWait > 0)
-        return;
-    if (isNextPressed)
-        ChangeCurrentMementoToNext(true);
-    if (isPrevPressed)
-        ChangeCurrentMementoToNext(false);
-    selectorWait = RepeatWait(waitCount++);
+    arrows.Repeat([this](int direction) { ChangeCurrentMementoToNext(direction > 0); });
 }
 
 void MementoShowcase::ChangeCurrentMementoToNext(bool isNext)

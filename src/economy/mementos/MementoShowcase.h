@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/HeldArrows.h"
 #include "economy/MementoModel.h"
 
 #include <deque>
@@ -27,7 +28,7 @@ class MementoShowcase : public Behaviour {
     void PushUp(bool isNext);
 
     void Update() override;
-    void OnDisable() override { isNextPressed = isPrevPressed = false; }
+    void OnDisable() override { arrows.ReleaseBoth(); }
 
 private:
     /// -1 while there is no memento.
@@ -49,10 +50,7 @@ private:
     /// From left to right.
     std::deque<Memento> mementosInShowcase;
     int centerIndex = 0;
-    bool isNextPressed = false;
-    bool isPrevPressed = false;
-    float selectorWait = 0;
-    int waitCount = 0;
+    HeldArrows arrows;
 };
 
 } // namespace outgrow

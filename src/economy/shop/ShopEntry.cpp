@@ -47,7 +47,7 @@ std::string ShopEntry::ItemSprite() const
 
 std::string ShopEntry::LocalizedName(bool isShopName) const
 {
-    const std::string name = LanguageManager::Get(nameKey);
+    std::string name = LanguageManager::Get(nameKey);
     if (!IsBooster())
         return name;
     if (isShopName)

@@ -67,7 +67,10 @@ void Voice::Damp()
 
 void Voice::Update(double seconds)
 {
-    if (dampingLeft > 0 && (dampingLeft -= seconds) <= 0)
+    if (dampingLeft <= 0)
+        return;
+    dampingLeft -= seconds;
+    if (dampingLeft <= 0)
         Reset();
 }
 

@@ -34,8 +34,8 @@ std::vector<EnumMember> ParseEnumMembers(std::string_view declaration)
         const size_t equals = entry.find('=');
         if (equals != entry.npos) {
             const std::string_view digits = Trimmed(entry.substr(equals + 1));
-            const char* end = digits.data() + digits.size();
-            if (std::from_chars(digits.data(), end, value).ptr != end)
+            const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+            if (parsed.ptr != digits.data() + digits.size())
                 Log::Fault("the value of enumeration member '{}' is not a decimal literal", entry);
         }
         members.push_back({Trimmed(entry.substr(0, equals)), value++});

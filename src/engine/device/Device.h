@@ -42,7 +42,6 @@ public:
     PlatformKind Kind() const { return facts.kind; }
     SystemLanguage Language() const { return facts.language; }
     glm::ivec2 ScreenSize() const { return facts.screenSize; }
-    int ScreenWidth() const { return facts.screenSize.x; }
     int ScreenHeight() const { return facts.screenSize.y; }
     float Dpi() const { return facts.dpi; }
     const std::filesystem::path& DataFolder() const { return facts.dataFolder; }

@@ -30,7 +30,6 @@ public:
     int Seconds() const { return int(ticks / ticksPerSecond % 60); }
     int Milliseconds() const { return int(ticks / ticksPerMillisecond % 1000); }
 
-    double TotalDays() const { return double(ticks) / ticksPerDay; }
     double TotalHours() const { return double(ticks) / ticksPerHour; }
     double TotalMinutes() const { return double(ticks) / ticksPerMinute; }
     double TotalSeconds() const { return double(ticks) / ticksPerSecond; }

@@ -33,8 +33,8 @@ constexpr std::pair<std::string_view, Color> basicColors[] = {
 std::optional<Color> ParseHex(std::string_view digits)
 {
     uint32_t bits = 0;
-    const char* end = digits.data() + digits.size();
-    if (std::from_chars(digits.data(), end, bits, 16).ptr != end)
+    const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), bits, 16);
+    if (parsed.ptr != digits.data() + digits.size())
         return {};
     if (digits.size() == 6)
         return Color::FromRgb(bits);

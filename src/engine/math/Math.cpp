@@ -27,11 +27,6 @@ float Repeat(float value, float length)
     return length > 0 ? Clamp(value - std::floor(value / length) * length, 0, length) : 0;
 }
 
-float PingPong(float value, float length)
-{
-    return length - std::abs(Repeat(value, length * 2) - length);
-}
-
 float DeltaAngle(float from, float to)
 {
     const float turn = Repeat(to - from, 360);

@@ -36,7 +36,7 @@ template <std::integral Int, std::floating_point Float>
 constexpr Int Saturate(Float value)
 {
     using Limits = std::numeric_limits<Int>;
-    if (value != value)
+    if (std::isnan(value))
         return 0;
     if (value >= static_cast<Float>(Limits::max()))
         return Limits::max();
@@ -120,8 +120,6 @@ constexpr float InverseLerp(float from, float to, float value)
 
 /// Wraps into 0..length, negative values too.
 float Repeat(float value, float length);
-/// Runs from 0 to `length` and back.
-float PingPong(float value, float length);
 /// The shortest turn from one angle to the other, in -180..180.
 float DeltaAngle(float from, float to);
 float MoveTowards(float from, float to, float maxStep);

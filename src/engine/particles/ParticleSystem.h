@@ -53,7 +53,6 @@ class ParticleSystem : public Drawable {
     /// Emits no more; the particles live out their time.
     void Stop();
     void Clear();
-    bool IsEmitting() const { return isEmitting; }
     /// It, or a descendant's system, is emitting or has particles left.
     bool IsAlive() const;
     int ParticleCount() const;

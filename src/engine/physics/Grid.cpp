@@ -23,7 +23,7 @@ void Grid::Build(std::span<const Extent> boxes)
     std::ranges::fill(starts, 0);
     forEachCell([this](int cell, const Entry&) { ++starts[cell]; });
     std::partial_sum(std::begin(starts), std::end(starts), std::begin(starts));
-    entries.resize(starts[side * side]);
+    entries.resize(starts[std::size(starts) - 1]);
     forEachCell([this](int cell, const Entry& entry) { entries[--starts[cell]] = entry; });
 }
 

@@ -45,6 +45,8 @@ public:
 
 private:
     static constexpr int side = 48;
+    /// The cells on either side of the middle.
+    static constexpr float halfSide = side / 2.0f;
     static constexpr float cellSize = 1;
 
     struct Entry {
@@ -56,7 +58,7 @@ private:
 
     static int CellOf(float coordinate)
     {
-        return static_cast<int>(glm::clamp(coordinate / cellSize + side / 2, 0.0f, side - 1.0f));
+        return static_cast<int>(glm::clamp(coordinate / cellSize + halfSide, 0.0f, side - 1.0f));
     }
     static glm::ivec2 CellOf(glm::vec3 point) { return {CellOf(point.x), CellOf(point.z)}; }
 

@@ -41,7 +41,8 @@ bool IsOutside(const std::array<FlatVertex, 4>& quad)
     const glm::vec2 a(quad[0].position), b(quad[1].position), c(quad[2].position), d(quad[3].position);
     const glm::vec2 low = glm::min(glm::min(a, b), glm::min(c, d));
     const glm::vec2 high = glm::max(glm::max(a, b), glm::max(c, d));
-    return !(low.x < 1.0f && low.y < 1.0f && high.x > -1.0f && high.y > -1.0f);
+    const bool overlapsScreen = low.x < 1.0f && low.y < 1.0f && high.x > -1.0f && high.y > -1.0f;
+    return !overlapsScreen;
 }
 
 } // namespace

@@ -188,13 +188,6 @@ void Object::SetRotation(Quat rotation)
     SetLocalRotation(parent ? glm::conjugate(parent->Rotation()) * rotation : rotation);
 }
 
-void Object::RotateAround(Vec3 point, Vec3 axis, float degrees)
-{
-    const Quat turn = AngleAxis(degrees, axis);
-    SetPosition(point + turn * (Position() - point));
-    SetRotation(turn * Rotation());
-}
-
 void Object::LookAt(Vec3 target, Vec3 up)
 {
     if (const Vec3 direction = Normalized(target - Position()); direction != Vec3(0))

@@ -32,7 +32,6 @@ public:
     /// Wakes, enables or disables the components here and below before it returns.
     void SetActive(bool value);
     /// Part of a loaded template, which is only ever copied and never wakes.
-    bool IsTemplate() const { return isTemplate; }
 
     // Hierarchy
 
@@ -45,7 +44,6 @@ public:
     Object& Child(int index) const { return *children.at(index); }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void MoveToLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
     /// True for the object itself too.
     bool IsWithin(const Object& ancestor) const;
     /// The nearest descendant of that name, active or not; "Row/Label" searches for each name below the one before.
@@ -85,7 +83,6 @@ public:
     void Move(Vec3 worldOffset) { SetPosition(Position() + worldOffset); }
     /// Turns about the object's own axes.
     void Rotate(Vec3 degrees) { SetLocalRotation(localRotation * Euler(degrees)); }
-    void RotateAround(Vec3 point, Vec3 axis, float degrees);
     /// Leaves the rotation alone when the target is where the object is.
     void LookAt(Vec3 target, Vec3 up = Axis::up);
     Vec3 ToWorld(Vec3 localPoint) const { return World().position + World().basis * localPoint; }

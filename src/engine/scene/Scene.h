@@ -77,10 +77,4 @@ inline void Destroy(Ref<Object> object, float delay = 0)
         Scene::Destroy(*object, delay);
 }
 
-inline void DestroyComponent(Ref<Component> component)
-{
-    if (component)
-        Scene::Destroy(*component);
-}
-
 } // namespace engine

@@ -39,11 +39,6 @@ bool BeginFixedStep()
     return state.inFixedStep;
 }
 
-float FixedStepFraction()
-{
-    return Clamp01(static_cast<float>(state.now - state.fixedNow) / state.fixedDelta);
-}
-
 void Reset()
 {
     state = {};

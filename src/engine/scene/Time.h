@@ -64,8 +64,6 @@ void SetFixedDelta(float seconds);
 void Advance(float realSeconds);
 /// True while another fixed step is due in this frame: `while (Time::BeginFixedStep()) ...`.
 bool BeginFixedStep();
-/// How far the frame lies beyond the last fixed step, in 0..1 of a step.
-float FixedStepFraction();
 void Reset();
 
 } // namespace engine::Time

@@ -150,9 +150,8 @@ std::string RoundTrip(double number)
 std::optional<double> Parse(std::string_view text)
 {
     double value = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end)
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || stop != text.data() + text.size())
         return std::nullopt;
     return value;
 }

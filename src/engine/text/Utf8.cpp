@@ -8,13 +8,12 @@ namespace {
 /// By the length of a sequence, the first character that needs it.
 constexpr char32_t firstOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
 constexpr char32_t lastCharacter = 0x10FFFF;
-constexpr char32_t highSurrogates = 0xD800;
-constexpr char32_t lowSurrogates = 0xDC00;
+constexpr char32_t firstSurrogate = 0xD800;
 constexpr char32_t lastSurrogate = 0xDFFF;
 
 bool IsCharacter(char32_t code)
 {
-    return code <= lastCharacter && (code < highSurrogates || code > lastSurrogate);
+    return code <= lastCharacter && (code < firstSurrogate || code > lastSurrogate);
 }
 
 } // namespace
@@ -71,22 +70,6 @@ std::string_view Skip(std::string_view text, int count)
     for (; count > 0 && !text.empty(); --count)
         TakeFirst(text);
     return text;
-}
-
-std::u16string ToUtf16(std::string_view text)
-{
-    std::u16string units;
-    while (!text.empty()) {
-        const char32_t code = TakeFirst(text);
-        if (code < firstOfLength[4]) {
-            units += static_cast<char16_t>(code);
-        } else {
-            const char32_t beyond = code - firstOfLength[4];
-            units += static_cast<char16_t>(highSurrogates + (beyond >> 10));
-            units += static_cast<char16_t>(lowSurrogates + (beyond & 0x3FF));
-        }
-    }
-    return units;
 }
 
 std::string Repair(std::string_view text)

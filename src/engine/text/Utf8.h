@@ -18,7 +18,6 @@ std::string_view Left(std::string_view text, int count);
 /// All but the first `count` characters.
 std::string_view Skip(std::string_view text, int count);
 
-std::u16string ToUtf16(std::string_view text);
 /// The text with every invalid byte replaced.
 std::string Repair(std::string_view text);
 

@@ -63,15 +63,9 @@ void Puppet::CrossFade(std::string_view clipName, float seconds)
         part.fadingFrom = part.pose;
 }
 
-float Puppet::ClipLength(std::string_view clipName) const
-{
-    const Clip* clip = FindClip(clipName);
-    return clip ? clip->length : 0;
-}
-
 Puppet::Pose Puppet::PoseOf(const std::string& partName) const
 {
-    const Pose rest;
+    Pose rest;
     const auto found = playing->parts.find(partName);
     if (found == playing->parts.end() || playing->length <= 0)
         return rest;

@@ -14,7 +14,6 @@ class Puppet : public Behaviour {
     /// Starts a clip from its beginning, easing over from the present pose. One that does not loop holds its last pose.
     void CrossFade(std::string_view clipName, float seconds = 0.3f);
     /// In seconds.
-    float ClipLength(std::string_view clipName) const;
 
 private:
     /// What one part does, relative to its resting pose. Each list of keys is spread evenly over the clip and followed

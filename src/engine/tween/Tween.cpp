@@ -51,10 +51,6 @@ Tween Tween::OnUpdate(Callback callback) const
 {
     return Set(&TweenTrack::onUpdate, std::move(callback));
 }
-Tween Tween::OnLoop(Callback callback) const
-{
-    return Set(&TweenTrack::onLoop, std::move(callback));
-}
 Tween Tween::OnComplete(Callback callback) const
 {
     return Set(&TweenTrack::onComplete, std::move(callback));

@@ -59,8 +59,6 @@ public:
     Tween OwnedBy(Ref<Referent> owner) const;
 
     Tween OnUpdate(Callback callback) const;
-    /// At the end of every round, the last included.
-    Tween OnLoop(Callback callback) const;
     Tween OnComplete(Callback callback) const;
 
     bool IsPlaying() const;

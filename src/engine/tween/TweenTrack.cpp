@@ -100,7 +100,6 @@ void TweenTrack::Seek(double time, bool withCallbacks)
     round = std::clamp(round, newRound - maxRoundsPerUpdate, newRound);
     while (round < newRound && IsAlive()) {
         Show(seconds, withCallbacks);
-        Notify(onLoop, withCallbacks);
         ++round;
         if (loop != Loop::Yoyo)
             RewindSteps(firstStep, -1);
@@ -111,7 +110,6 @@ void TweenTrack::Seek(double time, bool withCallbacks)
     isAtEnd = reachesEnd;
     if (!reachesEnd || !withCallbacks)
         return;
-    Notify(onLoop, true);
     const bool hasArrived = IsAlive();
     if (!parent)
         End();

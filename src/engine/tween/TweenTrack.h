@@ -50,7 +50,7 @@ struct TweenTrack {
     uint32_t generation = 0;
 
     Tweens::Driver driver;
-    Tween::Callback onUpdate, onLoop, onComplete;
+    Tween::Callback onUpdate, onComplete;
 
     TweenId::Kind idKind = TweenId::Kind::None;
     int64_t idNumber = 0;

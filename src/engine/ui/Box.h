@@ -18,7 +18,12 @@ struct Box {
     /// Clockwise from the upper left.
     std::array<Vec2, 4> Corners() const { return {{{min.x, max.y}, max, {max.x, min.y}, min}}; }
 
-    bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
+    /// So written that a box with a NaN corner is empty too.
+    bool IsEmpty() const
+    {
+        const bool hasArea = min.x < max.x && min.y < max.y;
+        return !hasArea;
+    }
     bool Contains(Vec2 point) const
     {
         return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;

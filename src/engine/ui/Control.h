@@ -53,7 +53,6 @@ public:
     explicit operator bool() const { return operation || !listeners.empty(); }
 
     void AddListener(std::function<void(Value...)> listener) { listeners.push_back(std::move(listener)); }
-    void RemoveListeners() { listeners.clear(); }
 
     void Raise(const Component& source, Value... value) const
     {

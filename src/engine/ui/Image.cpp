@@ -161,8 +161,7 @@ void Image::Paint(Painter& painter, const Placement& placement)
     Brush brush{painter, placement, GetColor() * placement.tint, additive ? Blend::Additive : Blend::Alpha};
     if (brush.color.a <= 0 || bounds.IsEmpty() || placement.ToPixels(bounds).Intersection(placement.clip).IsEmpty())
         return;
-    if (texture || sprite.empty()) {
-        brush.picture = texture.get();
+    if (sprite.empty()) {
         PaintWhole(brush, bounds);
     } else {
         PaintSprite(brush, bounds, placement.PixelsPerUnit());

@@ -7,7 +7,7 @@ namespace engine {
 class Svg;
 class Texture;
 
-/// A picture in a rectangle, multiplied by its colour: an SVG sprite, a texture, or plain colour if it has neither.
+/// A picture in a rectangle, multiplied by its colour: an SVG sprite, or plain colour if it has none.
 class Image : public Graphic {
     COMPONENT(Image, Graphic, sprite, slice, keepAspect, fillTowards, fill, additive)
 
@@ -19,8 +19,6 @@ class Image : public Graphic {
     /// A resource path such as "Icons/Coin".
     const std::string& Sprite() const { return sprite; }
     void SetSprite(std::string_view path);
-    /// Stretches a texture, such as a camera's, over the rectangle in place of the sprite.
-    void SetTexture(std::shared_ptr<const Texture> value) { texture = std::move(value); }
 
     /// The share of the picture that shows, 0 to 1.
     float Fill() const { return fill; }
@@ -44,7 +42,6 @@ private:
     float fill = 1;
     bool additive = false;
 
-    std::shared_ptr<const Texture> texture;
     std::shared_ptr<const Texture> raster;
     Resolution resolution;
 };

@@ -21,9 +21,7 @@ class InputField : public Control, public PointerHandler {
     /// Drops control characters, and whatever is past the limit.
     void SetText(std::string_view value);
     /// 0 is no limit.
-    void SetCharacterLimit(int limit) { characterLimit = limit; }
 
-    bool IsEditing() const { return isEditing; }
     void BeginEditing();
     void EndEditing();
 

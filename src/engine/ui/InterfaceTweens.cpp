@@ -13,12 +13,6 @@ Tween MoveAnchoredX(Ref<Rect> rect, float to, float seconds)
     return Property(rect.Get(), get, &Rect::SetAnchoredX, to, seconds);
 }
 
-Tween MoveAnchoredY(Ref<Rect> rect, float to, float seconds)
-{
-    const auto get = [](const Rect& target) { return target.AnchoredPosition().y; };
-    return Property(rect.Get(), get, &Rect::SetAnchoredY, to, seconds);
-}
-
 Tween Resize(Ref<Rect> rect, Vec2 to, float seconds)
 {
     return Property(rect.Get(), &Rect::Size, &Rect::SetSize, to, seconds);

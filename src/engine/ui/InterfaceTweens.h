@@ -9,7 +9,6 @@ namespace engine::Tweens {
 
 Tween MoveAnchored(Ref<Rect> rect, Vec2 to, float seconds);
 Tween MoveAnchoredX(Ref<Rect> rect, float to, float seconds);
-Tween MoveAnchoredY(Ref<Rect> rect, float to, float seconds);
 Tween Resize(Ref<Rect> rect, Vec2 to, float seconds);
 
 Tween Tint(Ref<Graphic> graphic, Color to, float seconds);

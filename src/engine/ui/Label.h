@@ -20,7 +20,6 @@ class Label : public Graphic {
     void SetLineSpacing(float value) { lineSpacing = value; }
     TextAnchor Alignment() const { return align; }
     void SetAlignment(TextAnchor value) { align = value; }
-    void SetItalic(bool value) { italic = value; }
 
     /// The room that the text takes at its full size, wrapped to `width` unless that is 0.
     Vec2 PreferredSize(float width = 0);

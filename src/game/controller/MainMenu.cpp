@@ -59,7 +59,7 @@ bool IsAtSizeLimit()
 /// "12 m >> 13 m", or for the weapon only what comes next.
 std::string ValuesText(POW_TYPE type, const Label& label)
 {
-    const std::string next = UtilityTool::GetColorConvertedString(
+    std::string next = UtilityTool::GetColorConvertedString(
         GameController::GetPowUpDescText(type, POW_DESC::Next, label), UtilityTool::strUILightGreen);
     if (type == POW_TYPE::WeaponG)
         return next;

@@ -89,7 +89,7 @@ std::string DailyRunPanel::TimeLeftText() const
     if (openRuns.empty())
         return {};
     const auto seconds = static_cast<float>(DailyPlay::data.currentRun.LeftSec_currentRun());
-    const std::string time = FormatNumber::GetUnitizedTimeText(seconds, *leftTimeUntilExpireLabel);
+    std::string time = FormatNumber::GetUnitizedTimeText(seconds, *leftTimeUntilExpireLabel);
     if (!std::ranges::all_of(openRuns, DailyPlay::HasTriedEntry))
         return time;
     return fmt::format("<size=15>{} :\n</size>{}", LanguageManager::Get(WORD_KEY::dr_DR_nextDate), time);

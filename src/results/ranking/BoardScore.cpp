@@ -43,7 +43,9 @@ float BoardScore::UnitTime(Board board)
 
 int64_t BoardScore::SoulAndTimeToScore(float soulAmount, float time)
 {
-    if (!(time > 1 && soulAmount > 0))
+    // So written that a NaN counts for nothing.
+    const bool counts = time > 1 && soulAmount > 0;
+    if (!counts)
         return 0;
     const int64_t souls = ToInt64(std::min(countableSoulScoreMax, soulAmount));
     return souls * REPORT_SCORE_MULTIPLIER + ToInt64(double{REPORT_SCORE_MULTIPLIER} / std::ceil(time));

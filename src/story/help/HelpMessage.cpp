@@ -89,11 +89,10 @@ bool HelpMessage::IsUsingGameState() const
 
 void HelpMessage::Update()
 {
-    if (!HelpManager::isHelpMode || !IsUsingGameState())
-        RemoveFrame();
-    else if (!HasDisplayed())
+    const bool isWanted = HelpManager::isHelpMode && IsUsingGameState();
+    if (isWanted && !HasDisplayed())
         AwaitLongTouch();
-    else if (reporter && !reporter->isSelected)
+    else if (!isWanted || (reporter && !reporter->isSelected))
         RemoveFrame();
 }
 

@@ -115,7 +115,10 @@ TEST_F(SceneTest, AnyCallbackMayDoAnythingToAnyObject)
         [](Object& victim) { victim.SetActive(false); },
         [](Object& victim) { victim.SetActive(false), victim.SetActive(true); },
         [](Object& victim) { Destroy(victim); },
-        [](Object& victim) { DestroyComponent(victim.Get<Witness>()); },
+        [](Object& victim) {
+            if (const Ref<Witness> witness = victim.Get<Witness>())
+                Scene::Destroy(*witness);
+        },
         [](Object& victim) { victim.SetParent(nullptr); },
         [](Object& victim) { Make("late", &victim); },
         [](Object& victim) { Instantiate(victim, victim.Parent()); },

@@ -11,7 +11,6 @@ TEST(Utf8, CountsAndCutsWholeCharacters)
     EXPECT_EQ(Left(text, 3), "aé宇");
     EXPECT_EQ(Left(text, 9), text);
     EXPECT_EQ(Skip(text, 3), "🚀z");
-    EXPECT_EQ(ToUtf16(text), u"aé宇🚀z");
     EXPECT_EQ(Repair(text), text);
 }
 

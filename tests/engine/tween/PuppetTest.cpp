@@ -23,7 +23,7 @@ children: {Head: {position: [0, 0, 1]}, Arm: {}}
     puppet.CrossFade("Wave", 1);
     RunSeconds(0.5f);
     EXPECT_NEAR(Named("Head").Position().z, 2, 0.01f);
-    RunSeconds(puppet.ClipLength("Wave"));
+    RunSeconds(2);
     EXPECT_NEAR(Named("Head").Position().z, 1, 0.01f);
     EXPECT_NEAR(Named("Arm").Forward().x, 1, 0.01f);
 

@@ -85,12 +85,11 @@ TEST_F(TweenTest, Loops)
     for (const auto& expected : cases) {
         notes.clear();
         object->SetPosition({});
-        MoveX(4, 1).SetLoops(4, expected.loop).OnLoop(Note("round"));
+        MoveX(4, 1).SetLoops(4, expected.loop);
         RunFrames(75);
         EXPECT_NEAR(X(), expected.afterOneAndAQuarter, 1e-3f);
         RunSeconds(3);
         EXPECT_EQ(X(), expected.atTheEnd);
-        EXPECT_EQ(notes.size(), 4u);
     }
 }
 

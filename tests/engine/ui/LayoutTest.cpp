@@ -83,7 +83,7 @@ TEST_F(LayoutTest, StacksAndGridsFollowOrderActivityAndSize)
     EXPECT_THAT(Edges("List"), ElementsAre(0, 650, 220, 800));
 
     Named("Line").SetActive(false);
-    Named("First").MoveToLastSibling();
+    Named("First").SetSiblingIndex(std::numeric_limits<int>::max());
     Get<Rect>("First").SetHeight(100);
     EXPECT_THAT(Edges("First"), ElementsAre(10, 635, 210, 735));
     EXPECT_THAT(Edges("List"), ElementsAre(0, 625, 220, 800));

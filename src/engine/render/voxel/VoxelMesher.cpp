@@ -28,7 +28,7 @@ class SideMesher {
 public:
     SideMesher(const VoxelGrid& source, const CellBox& box, const VoxelMeshOptions& meshOptions, int facing, int sign)
         : grid(source), bounds(box), options(meshOptions), axis(facing), u((facing + (sign > 0 ? 1 : 2)) % 3),
-          v(3 - facing - u), width(box.Size()[u]), height(box.Size()[v]), faces(width * height)
+          v(3 - facing - u), width(box.Size()[u]), height(box.Size()[v]), faces(static_cast<size_t>(width) * height)
     {
         normal[axis] = sign;
     }
@@ -81,7 +81,7 @@ private:
     /// Clears the widest, then tallest, rectangle of like faces that starts at a place, and gives its size.
     glm::ivec2 TakeRectangle(const Face& face, glm::ivec2 start)
     {
-        const auto row = [&](int j) { return faces.begin() + (start.y + j) * width + start.x; };
+        const auto row = [&](int j) { return faces.begin() + static_cast<ptrdiff_t>(start.y + j) * width + start.x; };
         glm::ivec2 size(1);
         while (face.IsEvenAlongU() && start.x + size.x < width && row(0)[size.x] == face)
             ++size.x;

@@ -12,7 +12,7 @@ namespace engine {
 
 glm::mat4 VoxelPart::PoseAt(float seconds) const
 {
-    const glm::mat4 rest = glm::translate(glm::mat4(1), pivot);
+    glm::mat4 rest = glm::translate(glm::mat4(1), pivot);
     const float cycles = seconds * motion.cyclesPerSecond + motion.phase;
     const float wave = motion.amount * std::sin(cycles * glm::two_pi<float>());
     glm::vec3 axis(0);
