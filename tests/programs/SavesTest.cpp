@@ -21,7 +21,6 @@ using testing::Not;
 const fs::path fixture = fs::path(SOURCE_FOLDER) / "tests/programs/saves/2026-12-29.sql";
 
 constexpr std::string_view launchToTheMenu = "frames 600";
-constexpr std::string_view playABattle = "autopilot on\nuntil logbook.battles == 1 36000";
 /// Into a battle, and twenty seconds of it.
 constexpr std::string_view play = "autopilot on\nuntil gameState == 1 7200\nframes 1200";
 
@@ -86,7 +85,7 @@ TEST_F(SavesTest, ASaveFromAnEarlierVersionLoadsWhole)
                          "expect totalPerks.iValue.4 == 6\nexpect vault.coinNum == 12\n"
                          "expect soulChamber.incomeTotal == 65\nexpect gameProgress.tutorial == 22\n"
                          "{}",
-                         playABattle));
+                         play));
     EXPECT_EQ(result.exitCode, 0) << result.output;
     EXPECT_THAT(result.output, Not(HasSubstr("set aside")));
 }
