@@ -17,6 +17,8 @@ namespace {
 constexpr int usabilityFrames = 10;
 /// Coins set off this far above the stage, clear of the interface.
 constexpr float rewardHeight = 5;
+/// A row's body shrinks alike in every other script, Russian included, and its lines spread further apart.
+constexpr float nonLatinBodyLineSpacing = 1.6667f;
 
 } // namespace
 
@@ -30,13 +32,21 @@ void CoinShopCatalog::Fill(const ShopEntry& entry, std::string preSale, std::str
     // Not in Awake: the boosters are filled while the tutorial still hides them.
     if (!bodyDesign.label)
         bodyDesign = LanguageManager::LblInfo::Of(*bodyLabel);
-    LanguageManager::AdjustLabelFontSize(bodyDesign);
+    FitBodyToLanguage();
     if (IsProphecy()) {
         showMemento = buyButton->Owner().Add<ShowMemento>();
         showMemento->SetMode(ShowMemento::MODE::Prophecy);
     }
     mySaleState = GetMySaleState();
     UpdateState();
+}
+
+void CoinShopCatalog::FitBodyToLanguage() const
+{
+    const bool isLatin = LanguageManager::CurrentIsLatin();
+    bodyLabel->SetFontSize(isLatin ? bodyDesign.initFontSize
+                                   : LanguageManager::NonLatinFontSize(bodyDesign.initFontSize));
+    bodyLabel->SetLineSpacing(bodyDesign.initLineSpacing * (isLatin ? 1 : nonLatinBodyLineSpacing));
 }
 
 void CoinShopCatalog::Update()

@@ -53,6 +53,8 @@ private:
     bool IsVideoOffer() const { return MyItemType() == ShopItem::OnceInShpRnwl_RareCoin_Ad; }
     bool IsUsable() const;
     void UpdateState();
+    /// The description keeps its design size in a Latin script, and three quarters of it in any other.
+    void FitBodyToLanguage() const;
 
     // Texts and colours (shop/CoinShopRowLook.cpp)
     void UpdateTexts() const;

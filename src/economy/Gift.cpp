@@ -27,12 +27,15 @@ int Gift::CurrentMaxPermissionNum() const
 
 DateTime Gift::LastUsed() const
 {
-    return UtilityTool::DateStringToUtcDate(giftLastTimeUTCString);
+    if (std::exchange(isNewDate, false))
+        lastUsed = UtilityTool::DateStringToUtcDate(giftLastTimeUTCString);
+    return lastUsed;
 }
 
 void Gift::SetLastUsed(DateTime lastDate)
 {
     giftLastTimeUTCString = UtilityTool::UtcDateToString(lastDate);
+    isNewDate = true;
     GiftTimer::isDirtySaveData = true;
 }
 

@@ -26,14 +26,24 @@ struct Gift {
     int addMaxPerPpLv = 0;
     /// Its lock is gone, or its skill has been bought.
     bool isOpend = false;
+    /// A skill's stock, which refills with battle time; set again from `id` at every load.
+    bool isUpdatedInBattle = false;
     /// A newly opened skill has not seen a battle yet.
     bool isWaitingUpdate = false;
+    // A refill by zone progress, which is switched off. The fields stay in the stored format.
+    int openedMetasectorIndex = -1;
+    int progressGiftInterval = 1;
+    int addedProgressGiftNum = 0;
+    bool isProgressGiftTextInitialized = false;
+    /// The stored date has changed since it was last read.
+    mutable bool isNewDate = false;
     /// Seconds of battle to a permission, and those counted so far.
     float battle_interval = 0;
     float battle_elapsed = 0;
 
     FIELDS(id, invervalMin, giftLastTimeUTCString, stockedPermissions, maxStockedPermissionNum, addMaxPerPpLv, isOpend,
-           isWaitingUpdate, battle_interval, battle_elapsed)
+           isUpdatedInBattle, isWaitingUpdate, openedMetasectorIndex, progressGiftInterval, addedProgressGiftNum,
+           isProgressGiftTextInitialized, isNewDate, battle_interval, battle_elapsed)
 
     bool IsUpdatedInBattle() const { return id >= GiftName::Skill0_SizeUp && id <= GiftName::Skill4_GoldFinger; }
 
@@ -56,6 +66,10 @@ struct Gift {
 
     /// Takes whatever makes no sense in a stored stock from the stock as it was designed.
     void Repair(const Gift& design);
+
+private:
+    /// The stored date, parsed when it last changed.
+    mutable DateTime lastUsed;
 };
 
 } // namespace outgrow

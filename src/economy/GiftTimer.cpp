@@ -30,7 +30,13 @@ constexpr std::pair<std::string_view, std::string_view> reportAbbreviations[] = 
     {"maxStockedPermissionNum", "_"},
     {"addMaxPerPpLv", "_"},
     {"isOpend", "_"},
+    {"isUpdatedInBattle", "_"},
     {"isWaitingUpdate", "_"},
+    {"openedMetasectorIndex", "_"},
+    {"progressGiftInterval", "_"},
+    {"addedProgressGiftNum", "_"},
+    {"isProgressGiftTextInitialized", "_"},
+    {"pauseStartDateString", "Pause"},
 };
 
 /// A launch for every interval spent away; of anything else, one for each doubling of the time away.
@@ -198,15 +204,23 @@ void GiftTimer::Load()
     if (!stored) {
         stored = Preferences::GetRecord<GiftsForSave>(plainGiftsKey);
         isDirtySaveData = true;
+        if (stored)
+            Log::Warning("[TimerData Encrypted]");
     }
     for (size_t i = 0; i < data.gifts.size(); ++i) {
         Gift& gift = data.gifts[i];
-        if (stored && i < stored->gifts.size()) {
+        const bool isStored = stored && i < stored->gifts.size();
+        if (isStored) {
             stored->gifts[i].Repair(gift);
             gift = stored->gifts[i];
         }
-        if (!DateTime::FromPackedText(gift.giftLastTimeUTCString))
+        gift.isUpdatedInBattle = gift.IsUpdatedInBattle();
+        gift.isNewDate = true;
+        if (!DateTime::FromPackedText(gift.giftLastTimeUTCString)) {
             gift.SetLastUsed(DateTime::UtcNow());
+            if (isStored)
+                Log::Warning("FIXED");
+        }
     }
 }
 

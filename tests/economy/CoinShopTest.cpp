@@ -206,6 +206,24 @@ TEST_F(CoinShop, ARowFollowsTheBalanceAndSellsALevelThroughTheDialog)
     EXPECT_FALSE(row->IsUpgradeable());
 }
 
+TEST_F(CoinShop, ARowBodyShrinksByAQuarterInEveryOtherScript)
+{
+    Step("MainMenu/CoinCentre");
+    const Ref<CoinShopCatalog> row = Shop::Instance->FindPrintedCatalog(handgun);
+    const Label& body = *row->Owner().Find("Buy/Body")->Get<Label>();
+    const int design = body.FontSize();
+    const float spacing = body.LineSpacing();
+    const std::pair<SystemLanguage, int> sizes[] = {{SystemLanguage::Russian, design * 3 / 4},
+                                                    {SystemLanguage::Thai, design * 3 / 4},
+                                                    {SystemLanguage::French, design}};
+    for (const auto& [language, size] : sizes) {
+        LanguageManager::Apply(language);
+        row->Fill(row->Entry(), "", "");
+        EXPECT_EQ(body.FontSize(), size) << LanguageTag(language);
+        EXPECT_FLOAT_EQ(body.LineSpacing(), size == design ? spacing : spacing * 1.6667f) << LanguageTag(language);
+    }
+}
+
 TEST_F(CoinShop, ASkillPanelGivesTheBattleItsButtonBack)
 {
     const Object& timer = GameController::giftTimer->ObjectOf(GiftName::Skill1_Hellfire)->Owner();

@@ -4,6 +4,7 @@
 #include "results/LeaderboardManager.h"
 #include "results/RankingResult.h"
 #include "tests/support/GameTest.h"
+#include "text/LanguageManager.h"
 
 namespace outgrow {
 namespace {
@@ -205,6 +206,23 @@ TEST_F(Leaderboard, ALoadThatDoesNotStartOrEndNeverTrapsTheScreen)
     RunSeconds(1);
     EXPECT_EQ(state, ShowingRanking);
     EXPECT_THAT(Texts(), Contains("<i>Ada</i>"));
+}
+
+TEST_F(Leaderboard, WithoutASignInTheCalendarStaysShutAndSaysWhy)
+{
+    LocalAccount& account = device.services.account;
+    account.isSignedIn = false;
+    for (const ServiceCondition condition : {ServiceCondition::Failing, ServiceCondition::Stalled}) {
+        account.line.SetCondition(condition);
+        OpenCalendar();
+        EXPECT_EQ(RankingResult::Instance->state, RankingResult::STATE::None);
+        EXPECT_THAT(Caption::Instance->Message(), HasSubstr(LanguageManager::Get(WORD_KEY::errr_FailToLogin)));
+        PlayUntil([] { return GameController::CanControlMainMenu(); });
+    }
+    account.line.SetCondition(ServiceCondition::Working);
+    RunFrames(2);
+    OpenCalendar();
+    EXPECT_EQ(RankingResult::Instance->state, RankingResult::STATE::ShowingCalendar);
 }
 
 } // namespace

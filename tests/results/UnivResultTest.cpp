@@ -130,6 +130,10 @@ TEST_F(UniverseResult, ATieRanksBehindWhoeverWasFirst)
     }
     ranking.myTime = 75;
     EXPECT_THAT(RichText::Parse(ranking.Text(20)).text, testing::ContainsRegex("#1 Ada's.*#3 your.*#2 -.*#4 -.*#10 -"));
+
+    // A sender who took no time at all makes every other time the slowest, and divides nothing by zero.
+    ranking.gift.senderClearTime = 0;
+    EXPECT_THAT(ranking.Text(20), testing::HasSubstr("<color=#FF0000FF>[01<size=20>m</size>15"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "economy/GiftTimer.h"
 #include "economy/RareCoin.h"
 #include "game/BattleResult.h"
+#include "player/PlayerController.h"
 #include "services/AdManager.h"
 #include "story/DialogueManager.h"
 #include "tests/support/GameTest.h"
@@ -116,6 +117,27 @@ TEST_F(VideoOfferTest, AServiceThatFailsOrHangsPaysNothingAndLetsGo)
     Press("No");
     ExpectBackAtMenu();
     EXPECT_THAT(Rewards(), testing::Each(0));
+}
+
+TEST_F(VideoOfferTest, AShipIsLentForAWatchedVideoAndNotForACancelledOne)
+{
+    Press("MainMenu/Hangar");
+    RunSeconds(2);
+    // A ship that is rented rather than bought.
+    Press("ShipSettingPanel/Next");
+    Press("ShipSettingPanel/Next");
+    RunSeconds(0.5f);
+    for (const bool isWatched : {false, true}) {
+        Press("Rent");
+        RunFrames(5);
+        if (!isWatched)
+            PressKey(Key::Back);
+        EXPECT_TRUE(RunUntil([] { return !DialogueManager::isOpen; }, 15 * framesPerSecond));
+        RunSeconds(2);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_EQ(PlayerController::data.leftRentalUseCount, isWatched ? PlayerController::maxRentalUseCount : 0);
+    }
+    EXPECT_EQ(Game::gameState, GAME_STATE::MainMenu);
 }
 
 TEST_F(VideoOfferTest, APromisedVideoPlaysByItself)

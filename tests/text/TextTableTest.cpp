@@ -45,8 +45,10 @@ TEST(TextTable, TheGameHasEveryTextInEveryLanguage)
 
 TEST(TextTable, TheFontsHaveEveryGlyph)
 {
+    // Each language is shaped as the game shows it, with its own choice of faces.
     constexpr unsigned missingGlyph = 0;
     for (const SystemLanguage language : LanguageManager::availableLanguages) {
+        Fonts::SetLanguage(LanguageTag(language));
         for (const WORD_KEY key : EnumValues<WORD_KEY>()) {
             for (const Font font : {Font::Body, Font::Display}) {
                 const TextLayout layout = TextLayout::Shape(LanguageManager::Get(language, key), {.font = font});

@@ -256,8 +256,12 @@ TEST_F(Portal, TheSlotsKeepTheLongestUniversesAndANewOneStartsWithTheirLevels)
                                     .Add(CarryOverSlots::GetCarryOverValueFromUniverseNumber(UniverseWithGoal(7), 7));
     ASSERT_TRUE(expected.HasAnyPow());
     Enter(42);
-    for (const POW_TYPE type : allPowTypes)
+    for (const POW_TYPE type : allPowTypes) {
         EXPECT_EQ(Game::myPow_Unv[type].level, expected.pows[type]);
+        EXPECT_EQ(Preferences::GetRecord<PowerUP>(SaveKeys::POWER_KEY[static_cast<size_t>(type)])->level,
+                  expected.pows[type])
+            << "saved";
+    }
 
     const auto length = static_cast<int>(Game::dataForSave.seeds.size());
     CarryOverSlots::Receive({{{length, 7}, {2 + 9 * length, 5}}});

@@ -1,3 +1,5 @@
+#include "battle/Scaling.h"
+#include "battle/waves/Gap.h"
 #include "tests/support/GameTest.h"
 #include "universe/GenerateUniverse.h"
 #include "universe/Ruler.h"
@@ -161,6 +163,26 @@ TEST_F(Universe, TheArrowsChooseAmongTheZonesReached)
     LaunchBattle();
     EXPECT_EQ(Game::sectorIndex, 4);
     EXPECT_FLOAT_EQ(Game::timeFlowMultiplyer, Balance::METASECTOR_TIME_FLOW_ACCELATOR);
+}
+
+TEST_F(Universe, ABattleThatStartsBeyondATimeWallRunsFasterFromItsFirstSector)
+{
+    int number = 1;
+    while (UniverseShape::PRNG_For(number, 0).goalZone < 20)
+        ++number;
+    Generate(number);
+    constexpr int zone = 20;
+    Game::highestSectorIndex_Univ = zone * Game::bossSectorInterval_Univ + 1;
+    Game::SelectStartZone(zone);
+    Game::Fund_Univ = 1e30; // a launch from that far costs more than a new universe holds
+    for (int presses = 0; presses < 2; ++presses) {
+        RunSeconds(1);
+        Press("MainMenu/Start");
+    }
+    PlayUntil([] { return Game::battleSubstate >= BATTLE_SUBSTATE::Playing; });
+    EXPECT_FLOAT_EQ(Game::timeFlowMultiplyer,
+                    Scaling::FloatClampedPow(Balance::METASECTOR_TIME_FLOW_ACCELATOR, zone) * Gap::timeFlowMultiplier);
+    EXPECT_GT(Gap::timeFlowMultiplier, 1);
 }
 
 } // namespace

@@ -26,6 +26,27 @@ constexpr Collection collections[] = {
 /// These hold pieces, which are seen in what is built of them.
 constexpr std::string_view skippedFolders[] = {"Models/Palettes/", "Models/Parts/", "Prefabs/Kit/"};
 
+/// A piece of the scene may name objects round it there, which the gallery, showing it alone, cannot give it. The
+/// game's own tests find those names where the piece is used.
+bool NamesItsSurroundings(std::string_view fault)
+{
+    return fault.find("there is no object '/") != std::string_view::npos ||
+           fault.find("there is no object '..'") != std::string_view::npos;
+}
+
+struct {
+    size_t own = 0;
+    size_t ofSurroundings = 0;
+} faultCount;
+
+/// Taken after each exhibit, so that the log's limit on faults kept never hides one.
+void CountFaults()
+{
+    std::vector<std::string> faults = engine::Log::TakeFaults();
+    faultCount.ofSurroundings += std::erase_if(faults, NamesItsSurroundings);
+    faultCount.own += faults.size();
+}
+
 bool IsWanted(std::string_view path, std::span<const std::string> filters)
 {
     const auto holds = [&](std::string_view word) { return path.find(word) != std::string_view::npos; };
@@ -47,6 +68,7 @@ void DrawCollection(Studio& studio, const Collection& collection, const std::fil
         ContactSheet sheet(output / name);
         for (const std::filesystem::path& path : paths) {
             auto [note, frames] = (studio.*collection.show)(path);
+            CountFaults();
             if (!frames.empty())
                 sheet.Add(fmt::format("{}   {}", path.filename().string(), note), std::move(frames));
         }
@@ -74,5 +96,10 @@ int main(int argc, char** argv)
         fmt::print(stderr, "gallery: {}\n", error.what());
         return 1;
     }
-    return engine::Log::TakeFaults().empty() ? 0 : 1;
+    gallery::CountFaults();
+    if (gallery::faultCount.ofSurroundings > 0)
+        fmt::print(stderr,
+                   "gallery: {} of the faults name objects that surround a piece in the scene, where the tests look\n",
+                   gallery::faultCount.ofSurroundings);
+    return gallery::faultCount.own == 0 ? 0 : 1;
 }

@@ -50,6 +50,12 @@ Playtest::Playtest(const Options& options) : HeadlessSession(options.facts)
 
 void Playtest::Play(std::istream& script, std::string_view scriptName)
 {
+    PlayAndStay(script, scriptName);
+    During("at quit", [&] { End(); });
+}
+
+void Playtest::PlayAndStay(std::istream& script, std::string_view scriptName)
+{
     During("at launch", [&] {
         App().Launch(outgrow::mainScene);
         // The driven frame rate says nothing about the machine, so it must not move the graphics level.
@@ -58,7 +64,6 @@ void Playtest::Play(std::istream& script, std::string_view scriptName)
     std::string text;
     for (int number = 1; std::getline(script, text); ++number)
         During(fmt::format("{}:{}: {}", scriptName, number, text), [&] { Perform(Line(text)); });
-    During("at quit", [&] { End(); });
 }
 
 void Playtest::RunFrame()

@@ -17,6 +17,8 @@ public:
 
     /// Launches the game, plays the script and quits. Throws, naming the line, when a step fails.
     void Play(std::istream& script, std::string_view scriptName);
+    /// The same, without the quit: the game goes on for whoever drives it next.
+    void PlayAndStay(std::istream& script, std::string_view scriptName);
 
     void RunFrame() override;
     /// The frames that the game has run since launch.

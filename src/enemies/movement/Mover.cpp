@@ -130,7 +130,9 @@ Mover::Movement Mover::ChooseMovement() const
 
 bool Mover::IsNeedSpawnVfxForMe(FormationType ftype)
 {
-    return ftype != FormationType::Follow && ftype != FormationType::Default;
+    using enum FormationType;
+    return ftype == Lines || ftype == Triangle || ftype == RandomInsideCircle || ftype == RandomInsideRectangle ||
+           ftype == EquidistantOnCircle || ftype == RidgeLine;
 }
 
 Vec3 Mover::PlaceInFormation() const
@@ -218,6 +220,7 @@ bool Mover::IsThisWorking()
         Owner().SetActive(false);
         return false;
     }
+    // Filler flowers never hold up a sector, but they still go back to the pool once they are gone, like any other.
     return !enemyComponent->isFlower && (isThisEnemyInBoundary || (!isAppearedInScreen && appearinglimitTime > 0));
 }
 

@@ -147,7 +147,9 @@ private:
     float radPerSec = 0;
     /// The present random or sideways heading, which changes every `cycleFrame` frames.
     Vec3 tmpDirection{};
-    int cycleFrame = 1;
+    /// Only random and sideways steering draw it; a mover that rests without them divides by 0 and rests on every
+    /// frame whose sine is positive.
+    int cycleFrame = 0;
     int startFrame = 0;
     /// Counts random way points down, or seeds the next one.
     int wPointNumRandomSeed = 0;

@@ -34,8 +34,10 @@ void Mover::MoveOnPath()
 {
     if (std::exchange(isMovingOnPathNow, true))
         return;
+    // Measured from where the parent stood at the last move, so that a slow drift adds up until it counts.
     const bool hasParentMoved = glm::distance(Parent().Position(), prevLoopParentPos) > leastParentMove;
-    prevLoopParentPos = Parent().Position();
+    if (hasParentMoved)
+        prevLoopParentPos = Parent().Position();
     LayOutWayPoints(hasParentMoved);
 
     const float seconds = pathDuration * RootScale();
@@ -57,14 +59,17 @@ void Mover::LayOutWayPoints(bool hasParentMoved)
     wayPoints.insert(wayPoints.end(), initLocalWayPoints.begin(), initLocalWayPoints.end());
     if (initLocalWayPoints.empty())
         wayPoints.push_back(home);
+    const auto toWorld = [this](std::vector<Vec3>& points) {
+        for (Vec3& point : points)
+            point = GetScreenPosFromFormationPos(point);
+    };
     if (isArrayOnPath) {
         wayPoints.push_back(home);
         SplitAtSeat(hasParentMoved);
+        toWorld(toSeatWP);
+        toWorld(toHomeWP);
     }
-    for (std::vector<Vec3>* points : {&wayPoints, &toSeatWP, &toHomeWP}) {
-        for (Vec3& point : *points)
-            point = GetScreenPosFromFormationPos(point);
-    }
+    toWorld(wayPoints);
 }
 
 void Mover::SplitAtSeat(bool hasParentMoved)

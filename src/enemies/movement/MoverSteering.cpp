@@ -87,7 +87,7 @@ Vec3 Mover::NextSteeringDirection()
             tmpDirection = DrawHeading();
         return heading;
     case AccelPurpose::HorizontalMove:
-        if (Time::FrameCount() % cycleFrame == 0)
+        if (Time::FrameCount() % std::max(cycleFrame, 1) == 0)
             tmpDirection = Random::Int(0, 2) == 0 ? Axis::right : -Axis::right;
         return heading;
     default: return {};
@@ -236,7 +236,7 @@ void Mover::RidgeLineUpdate()
     const Vec3 position = Owner().Position();
     const float step = initSpeed * Time::Delta();
     const float distance = std::max(glm::distance(targetT->Position(), position), leastRidgeDistance);
-    const float sizeRatio = std::min(1.0f, targetT->WorldScale().x) / WorldScale();
+    const float sizeRatio = 1 / WorldScale() * std::min(1.0f, targetT->WorldScale().x);
     if (distance >= ridgeAttractionRange * sizeRatio || enemyComponent->isSpawner) {
         Owner().SetPosition(MoveTowards(position, GetScreenPosFromFormationPos(RidgeLineGoal()), step));
         return;

@@ -35,6 +35,11 @@ void Continue()
     }
 }
 
+bool IsDone()
+{
+    return Jobs().empty();
+}
+
 void Rehearse(const Texture* texture)
 {
     gl::Surface surface(gl::Surface::Kind::WithDepth);

@@ -13,6 +13,7 @@ namespace WarmUp {
 void Queue(std::function<void()> job);
 /// Runs queued jobs for a few milliseconds. They may change any drawing state.
 void Continue();
+bool IsDone();
 
 /// Draws with the texture, off screen, in each way that the game may: a driver compiles a shader for each at first use.
 void Rehearse(const Texture* texture);

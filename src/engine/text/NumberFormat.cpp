@@ -135,7 +135,9 @@ std::string Plain(Number number)
 std::string Dashed(int64_t number)
 {
     const uint64_t size = number < 0 ? 0 - static_cast<uint64_t>(number) : static_cast<uint64_t>(number);
-    return fmt::format("{}{:03}-{:03}-{:03}", number < 0 ? "-" : "", size / 1'000'000, size / 1000 % 1000, size % 1000);
+    constexpr std::string_view leftToRightMark = "\u200E";
+    return fmt::format("{}{}{:03}-{:03}-{:03}", leftToRightMark, number < 0 ? "-" : "", size / 1'000'000,
+                       size / 1000 % 1000, size % 1000);
 }
 
 std::string RoundTrip(double number)

@@ -37,7 +37,9 @@ std::string General(Number number, int significantDigits);
 /// `General` with all the digits that mean something.
 std::string Plain(Number number);
 
-/// Nine digits in groups of three, "000-012-345"; further digits join the first group.
+/// Nine digits in groups of three, "000-012-345"; further digits join the first group. An invisible left-to-right
+/// mark leads it: after Arabic words, digits count as Arabic numbers, and the hyphens between them would reverse the
+/// order of the groups.
 std::string Dashed(int64_t number);
 
 /// The shortest text that `Parse` reads back to the very same value.

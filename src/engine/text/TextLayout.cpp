@@ -172,8 +172,13 @@ TextLayout TextLayout::Shape(std::string_view markup, const TextStyle& style, gl
 
     // Words stay whole at any size that lets them; only at the smallest are they broken.
     const float smallest = style.minSize > 0 ? std::min(style.minSize, style.size) : style.size;
-    best = shaper.Shape(smallest, PANGO_WRAP_WORD_CHAR);
-    for (float fits = smallest, tooBig = style.size; !best.overflows && tooBig - fits > 1;) {
+    best = shaper.Shape(smallest, PANGO_WRAP_WORD);
+    if (best.overflows) {
+        best = shaper.Shape(smallest, PANGO_WRAP_WORD_CHAR);
+        best.breaksWords = true;
+        return best;
+    }
+    for (float fits = smallest, tooBig = style.size; tooBig - fits > 1;) {
         const float size = std::round((fits + tooBig) / 2);
         TextLayout attempt = shaper.Shape(size, PANGO_WRAP_WORD);
         (attempt.overflows ? tooBig : fits) = size;

@@ -44,6 +44,8 @@ struct TextLayout {
     glm::vec2 corner{0}; ///< The upper left corner of the text itself.
     glm::vec2 size{0};
     bool overflows = false;
+    /// Even at its smallest size, it fits only with words broken across lines.
+    bool breaksWords = false;
 
     /// A side of the box that is 0 does not limit the text, which is then aligned about that edge.
     static TextLayout Shape(std::string_view markup, const TextStyle& style, glm::vec2 box = {0, 0});

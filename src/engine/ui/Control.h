@@ -49,6 +49,9 @@ public:
         return event;
     }
 
+    /// Whether anything at all hears of it.
+    explicit operator bool() const { return operation || !listeners.empty(); }
+
     void AddListener(std::function<void(Value...)> listener) { listeners.push_back(std::move(listener)); }
     void RemoveListeners() { listeners.clear(); }
 

@@ -28,6 +28,7 @@ class Label : public Graphic {
     Box TextBounds();
     /// It does not fit, even at its smallest.
     bool Overflows() { return Shaped().overflows; }
+    bool BreaksWords() { return Shaped().breaksWords; }
 
     void Paint(Painter& painter, const Placement& placement) override;
 

@@ -72,8 +72,9 @@ std::vector<VisibleLabel> Labels()
                 return;
             const Box box = placement.ToPixels(label->TextBounds());
             if (!box.Intersection(placement.clip).IsEmpty())
-                labels.push_back({object, RichText::Parse(label->Text()).text, box,
-                                  label->Overflows() || LeavesScreen(object, box, placement.clip)});
+                labels.push_back(
+                    {object, RichText::Parse(label->Text()).text, box,
+                     label->Overflows() || label->BreaksWords() || LeavesScreen(object, box, placement.clip)});
         });
     }
     return labels;

@@ -11,7 +11,7 @@ struct VisibleLabel {
     /// Without its tags.
     std::string text;
     Box box;
-    /// It does not fit its rectangle, or it leaves the screen other than under a mask.
+    /// It does not fit its rectangle, fits only by breaking a word, or leaves the screen other than under a mask.
     bool overflows = false;
 };
 

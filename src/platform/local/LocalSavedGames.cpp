@@ -1,6 +1,7 @@
 #include "platform/local/LocalSavedGames.h"
 
 #include "engine/content/Json.h"
+#include "platform/local/Notice.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -66,7 +67,13 @@ void LocalSavedGames::Open(const std::string& name, std::function<void(std::opti
 
 void LocalSavedGames::Commit(const SavedGame& game, const std::string& payload, std::function<void(bool)> reply)
 {
-    line.Send([this, game, payload, reply](bool isThrough) { reply(isThrough && Write(game, payload)); });
+    line.Send([this, game, payload, reply](bool isThrough) {
+        const bool isWritten = isThrough && Write(game, payload);
+        // Where a phone would name its account, this says where the copy is, so that it can be carried elsewhere.
+        if (isWritten)
+            ShowNotice("The backup is kept on this computer only, in " + FileOf(game.name).string());
+        reply(isWritten);
+    });
 }
 
 void LocalSavedGames::Read(const SavedGame& game, std::function<void(std::optional<std::string>)> reply)

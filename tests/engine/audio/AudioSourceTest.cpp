@@ -49,6 +49,9 @@ protected:
     {
         Scene::Clear();
         Audio::CloseOutput();
+        // The levels belong to the process, and the next test expects them full.
+        Audio::SetLevel(AudioGroup::Effects, 0);
+        Audio::SetLevel(AudioGroup::Music, 0);
     }
 
     static AudioSource& AddSource(std::string_view path)

@@ -1,4 +1,5 @@
 #include "engine/text/GlyphMesh.h"
+#include "engine/text/NumberFormat.h"
 #include "engine/text/Utf8.h"
 
 #include <gmock/gmock.h>
@@ -28,6 +29,22 @@ TEST(TextLayout, ArabicRunsFromTheRight)
 {
     const TextLayout layout = TextLayout::Shape("<color=red>سفينة</color> فضاء", {});
     EXPECT_EQ(std::ranges::max(layout.glyphs, {}, [](const auto& glyph) { return glyph.origin.x; }).color, Color::red);
+}
+
+TEST(TextLayout, AUniverseNumberKeepsTheOrderOfItsGroupsAfterArabic)
+{
+    const auto leftToRight = [](std::string_view text) {
+        std::vector<TextLayout::Glyph> glyphs = TextLayout::Shape(text, {}).glyphs;
+        std::ranges::sort(glyphs, {}, [](const auto& glyph) { return glyph.origin.x; });
+        std::vector<unsigned> indices;
+        for (const TextLayout::Glyph& glyph : glyphs)
+            indices.push_back(glyph.index);
+        return indices;
+    };
+    const std::vector<unsigned> number = leftToRight(NumberFormat::Dashed(987654321));
+    const std::vector<unsigned> sentence = leftToRight("الكون " + NumberFormat::Dashed(987654321));
+    ASSERT_GT(sentence.size(), number.size());
+    EXPECT_TRUE(std::equal(number.begin(), number.end(), sentence.begin()));
 }
 
 TEST(TextLayout, BestFitTakesTheLargestSizeThatKeepsWordsWhole)

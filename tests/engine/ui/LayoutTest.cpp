@@ -94,6 +94,7 @@ TEST_F(LayoutTest, TheSurveyListsWhatCanBeReadAndMarksWhatDoesNotFit)
     Show(R"(
   Shrunk: {Rect: {size: [90, 24]}, Label: {text: <b>Shrinks to fit</b>}}
   Cramped: {Rect: {size: [30, 10]}, Label: {text: Far too many words for this}}
+  Broken: {Rect: {size: [60, 80]}, Label: {text: Geschwindigkeitsbegrenzung, size: 20, minSize: 10}}
   Astray: {Rect: {anchor: Right, pos: [100, 0], size: [200, 30]}, Label: {text: Off the edge}}
   Faded: {Rect: {}, CanvasGroup: {alpha: 0}, Label: {text: Unseen}}
 )");
@@ -101,7 +102,7 @@ TEST_F(LayoutTest, TheSurveyListsWhatCanBeReadAndMarksWhatDoesNotFit)
     for (const ScreenSurvey::VisibleLabel& label : ScreenSurvey::Labels())
         seen.emplace_back(label.text, label.overflows);
     EXPECT_THAT(seen, ElementsAre(std::pair("Shrinks to fit", false), std::pair("Far too many words for this", true),
-                                  std::pair("Off the edge", true)));
+                                  std::pair("Geschwindigkeitsbegrenzung", true), std::pair("Off the edge", true)));
 }
 
 } // namespace
