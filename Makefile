@@ -2,13 +2,16 @@
 PRESET ?= release
 BUILD := build/$(PRESET)
 FUZZ_SECONDS ?= 120
+SOAK_HOURS ?= 10
+MONKEY_HOURS ?= 1
+KILLS ?= 200
 PREFIX ?= $(HOME)/.local
 JOBS ?= $(shell nproc)
 # Tests labelled soak run for many minutes, so only on request: make test CTEST_FLAGS='-L soak'.
 CTEST_FLAGS ?= --label-exclude soak
 SOURCES = $(shell find src tools tests bench fuzz -name '*.h' -o -name '*.cpp')
 
-.PHONY: play test check fuzz bench gallery format lint install build configure clean
+.PHONY: play test check soak fuzz bench gallery format lint install build configure clean
 
 play: configure
 	cmake --build $(BUILD) -j $(JOBS) --target outgrow
@@ -22,6 +25,16 @@ check: configure
 	@clang-format-19 --dry-run --Werror $(SOURCES)
 	scripts/check-layers
 	$(MAKE) test PRESET=sanitize CTEST_FLAGS='--label-exclude long'
+
+# Hours of game time with the autopilot, an hour of random input under the sanitizers, the game killed at random, and
+# the journeys labelled soak.
+soak: build
+	@test -f build/sanitize/build.ninja || cmake --preset sanitize
+	cmake --build build/sanitize -j $(JOBS) --target playtest
+	scripts/soak autopilot $(BUILD)/playtest $(SOAK_HOURS) $(SOAK_FLAGS)
+	scripts/soak monkey build/sanitize/playtest $(MONKEY_HOURS) $(SOAK_FLAGS)
+	scripts/soak kills $(BUILD)/playtest $(KILLS) $(SOAK_FLAGS)
+	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure -L soak
 
 # What the fuzzers learn, and whatever they find, stays in build/fuzz.
 fuzz:

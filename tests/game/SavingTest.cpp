@@ -81,6 +81,7 @@ TEST_F(SavingTest, AnUnreadableValueGivesItsDefaultAndTheOthersStillLoad)
     EXPECT_EQ(Game::myPow_Unv[POW_TYPE::Size].neededLv, 23);
     EXPECT_EQ(Game::totalbattleTime_Univ, TimeSpan());
     EXPECT_EQ(Game::foundMementosNum, 0);
+    EXPECT_EQ(Game::stats.numberOfBattles, 1);
 }
 
 TEST_F(SavingTest, ValuesOutOfRangeAreRepaired)
@@ -93,6 +94,7 @@ TEST_F(SavingTest, ValuesOutOfRangeAreRepaired)
         "currentBusterWeaponIndex":-2,"isDisplayingInternalTime":false,"fromAnotherVersion":1})");
     Preferences::SetString("univProgress", R"({"isBossKillRewarded":[true],"sectorScaleMagAdjuster_Univ":0})");
     Preferences::SetString("userName", "かなかなかなかなかなかなかな");
+    Preferences::SetString("totalPlaytime", "1e40");
 
     Game::Load();
     EXPECT_EQ(Game::bossSectorInterval_Univ, 3);
@@ -108,6 +110,7 @@ TEST_F(SavingTest, ValuesOutOfRangeAreRepaired)
     EXPECT_TRUE(Game::univProgress.isBossKillRewarded[0]);
     EXPECT_EQ(Game::univProgress.sectorScaleMagAdjuster_Univ, 1);
     EXPECT_EQ(Game::myNameString, "かなかなかなかなかなか");
+    EXPECT_EQ(Game::statTotalBattleTime, TimeSpan());
 }
 
 TEST_F(SavingTest, OnlyAFullMementoListMayHoldFewerThanWereFound)

@@ -1,5 +1,6 @@
 #include "engine/input/InputFeed.h"
 #include "engine/ui/ScreenSurvey.h"
+#include "playtest/Monkey.h"
 #include "playtest/Playtest.h"
 
 namespace playtest {
@@ -121,6 +122,18 @@ void Playtest::ConnectPad()
         return;
     InputFeed::SetPads({"Playtest pad"});
     RunSeconds(secondsToNoticePad);
+}
+
+} // namespace playtest
+
+namespace playtest {
+
+void Playtest::MonkeyStep(Line& line)
+{
+    const float seconds = line.Number();
+    const auto seed = uint32_t(line.Integer());
+    const double played = Monkey(*this, seed).Play(seconds);
+    Say(fmt::format("monkey={:.0f}{}", played, device.IsQuitting() ? " quit" : ""));
 }
 
 } // namespace playtest

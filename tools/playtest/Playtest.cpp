@@ -42,8 +42,10 @@ void Say(std::string_view text)
 Playtest::Playtest(const Options& options) : HeadlessSession(options.facts)
 {
     device.clock = options.clock.value_or(device.clock);
-    Probes::Variables().Add("hasQuit, isOnline, vibrations, openedAddresses, clipboard, logbook", hasQuit,
-                            device.isOnline, device.vibrations, device.openedAddresses, device.clipboard, logbook);
+    openedSaves = fmt::format("{:016x}", HashOfSaves());
+    Probes::Variables().Add("hasQuit, isOnline, vibrations, openedAddresses, clipboard, logbook, openedSaves", hasQuit,
+                            device.isOnline, device.vibrations, device.openedAddresses, device.clipboard, logbook,
+                            openedSaves);
 }
 
 void Playtest::Play(std::istream& script, std::string_view scriptName)
@@ -69,11 +71,13 @@ void Playtest::RunFrame()
     // A game that has quit stands still, so that a script can wait for it to do so.
     if (hasQuit)
         return;
+    ++framesRun;
     if (autopilot)
         autopilot();
     timing.Measure([&] { HeadlessSession::RunFrame(); });
     hasQuit = device.IsQuitting();
     FailOnFault();
+    ReportWatched();
 }
 
 void Playtest::Perform(Line line)
@@ -90,6 +94,7 @@ void Playtest::Perform(Line line)
         {"shot", &Playtest::ShotStep},         {"record", &Playtest::RecordStep},
         {"hash", &Playtest::HashStep},         {"timing", &Playtest::TimingStep},
         {"universe", &Playtest::UniverseStep}, {"autopilot", &Playtest::AutopilotStep},
+        {"monkey", &Playtest::MonkeyStep},     {"watch", &Playtest::WatchStep},
     };
     if (line.IsAtEnd())
         return;
@@ -129,6 +134,29 @@ void Playtest::SetStep(Line& line)
 {
     const std::string probe = line.Word();
     WriteProbe(probe, line.Rest());
+}
+
+void Playtest::WatchStep(Line& line)
+{
+    for (watched.clear(); !line.IsAtEnd();)
+        watched.push_back(line.Word());
+    lastWatchReport.clear();
+    ReportWatched();
+}
+
+void Playtest::ReportWatched()
+{
+    if (watched.empty())
+        return;
+    std::string report = fmt::format("watch frame={}", framesRun);
+    const size_t valuesStart = report.size();
+    for (const std::string& probe : watched)
+        report += fmt::format(" {}={}", probe,
+                              probe == "saves" ? fmt::format("{:016x}", HashOfSaves()) : RequireProbe(probe));
+    if (report.substr(valuesStart) == lastWatchReport)
+        return;
+    lastWatchReport = report.substr(valuesStart);
+    Say(report);
 }
 
 void Playtest::LinkStep(Line& line)

@@ -21,6 +21,8 @@ public:
     void PlayAndStay(std::istream& script, std::string_view scriptName);
 
     void RunFrame() override;
+    /// The frames that the game has run since launch.
+    int FramesRun() const { return framesRun; }
 
 private:
     void Perform(Line line);
@@ -32,6 +34,9 @@ private:
     void ExpectStep(Line& line);
     void PrintStep(Line& line);
     void SetStep(Line& line);
+    void WatchStep(Line& line);
+    /// Writes the watched probes after a frame that changed any of them.
+    void ReportWatched();
 
     void ScreenStep(Line& line);
     void TapStep(Line& line);
@@ -41,6 +46,7 @@ private:
     void PadStep(Line& line);
     void StickStep(Line& line);
     void ConnectPad();
+    void MonkeyStep(Line& line);
 
     void LinkStep(Line& line);
     void ClockStep(Line& line);
@@ -57,6 +63,11 @@ private:
     void AutopilotStep(Line& line);
 
     bool hasQuit = false;
+    int framesRun = 0;
+    /// A hash of the saves as the launch found them.
+    std::string openedSaves;
+    std::vector<std::string> watched;
+    std::string lastWatchReport;
     Timing timing;
     Logbook logbook;
     /// While set, it is given each frame's turn to send input.

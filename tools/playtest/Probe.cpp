@@ -132,4 +132,18 @@ uint64_t HashOfState()
     return hasher.hash;
 }
 
+uint64_t HashOfSaves()
+{
+    Hasher hasher;
+    for (const SaveTable* table :
+         {&Storage::Tables().preferences, &Storage::Tables().strings, &Storage::Tables().setAside}) {
+        for (const auto& [key, value] : table->All()) {
+            hasher.Add(key);
+            hasher.Add(std::visit([](const auto& held) { return fmt::format("{}", held); }, value));
+        }
+        hasher.Add("\n");
+    }
+    return hasher.hash;
+}
+
 } // namespace playtest

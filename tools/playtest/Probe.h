@@ -28,5 +28,7 @@ private:
 
 /// A hash of the probes, of where every active object is, and of what is saved, deciphered.
 uint64_t HashOfState();
+/// A hash of what is saved, as it is stored.
+uint64_t HashOfSaves();
 
 } // namespace playtest

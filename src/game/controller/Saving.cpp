@@ -14,9 +14,16 @@ constexpr int maxBossInterval = 1000;
 /// Far beyond what any fund can buy, and far enough from overflow that perks can be added.
 constexpr int maxPowerUpLevel = 1'000'000;
 
+/// Longer than anyone plays: a saved time beyond it is damage, which would otherwise pay out rare coins for it.
+constexpr double maxSavedSeconds = 100.0 * 365 * 24 * 60 * 60;
+
 TimeSpan GetTime(std::string_view key)
 {
-    return TimeSpan::FromSeconds(std::max(Saving::GetDouble(key), 0.0));
+    const double seconds = Saving::GetDouble(key);
+    if (seconds <= maxSavedSeconds)
+        return TimeSpan::FromSeconds(std::max(seconds, 0.0));
+    Preferences::SetAside(key);
+    return {};
 }
 
 bool IsSound(const PowerUP& power)
@@ -174,7 +181,13 @@ void Saving::RepairPowerUps(PerPowerUp<PowerUP>& powerUps)
 
 void Saving::LoadStats()
 {
-    stats = Preferences::GetRecord<Stats>(STATS_KEY).value_or(Stats{});
+    const bool wereSaved = Preferences::Has(STATS_KEY);
+    const std::optional<Stats> stored = Preferences::GetRecord<Stats>(STATS_KEY);
+    stats = stored.value_or(Stats{});
+    // Stats that were saved but cannot be read belong to someone who has played: without a battle to their name they
+    // would be sent to the first launch's demo battle, which starts their power-ups afresh.
+    if (wereSaved && !stored)
+        stats.numberOfBattles = 1;
     statTotalBattleTime = GetTime(TOTAL_PLAY_TIME_KEY);
     statLatestBattleDateUTC =
         DateTime::FromPackedText(Preferences::GetString(LATEST_BATTLE_DATE_KEY)).value_or(DateTime::UtcNow());
