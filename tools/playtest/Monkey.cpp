@@ -126,7 +126,7 @@ void Monkey::WatchForAStandstill()
 
 glm::vec2 Monkey::AnyPoint()
 {
-    return {float(Below(session.device.ScreenWidth())), float(Below(session.device.ScreenHeight()))};
+    return {float(Below(session.device.ScreenSize().x)), float(Below(session.device.ScreenSize().y))};
 }
 
 } // namespace playtest
