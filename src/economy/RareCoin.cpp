@@ -152,9 +152,10 @@ Routine RareCoin::CountRareCoins(int startNum, int targetNum)
     const int64_t count = std::abs(int64_t{targetNum} - startNum);
     const float stepFT = count > 1 ? rareCoinCountingFT / static_cast<float>(count - 1) : 1;
     const float stepSeconds = GameController::FadeTime() * stepFT;
-    for (int shown = startNum; shown != targetNum;) {
-        shown += step;
-        displayingRareCoinNum = shown;
+    // A count cut short leaves the counter part-way, so each count starts from its own first number.
+    displayingRareCoinNum = startNum;
+    while (displayingRareCoinNum != targetNum) {
+        displayingRareCoinNum += step;
         co_await (stepSeconds > frameSeconds ? Seconds(stepSeconds) : NextFrame());
     }
 }

@@ -40,6 +40,8 @@ TEST_F(RareCoinTest, BalancesNeverWrapRound)
     RareCoin::Add(INT_MAX, STAT::Achieved);
     RareCoin::Add(INT_MAX, STAT::Achieved);
     RunSeconds(1);
+    // The second change moves nothing, and its count ends on the balance that the first was counting toward.
+    EXPECT_EQ(RareCoin::displayingRareCoinNum, INT_MAX);
     for (const STAT stat : {STAT::Current, STAT::TotalIncome, STAT::Achieved})
         EXPECT_EQ(RareCoin::Num(stat), INT_MAX);
 }
