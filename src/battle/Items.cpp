@@ -115,9 +115,10 @@ void Items::Dress()
 {
     Object& item = Owner();
     SetVisible(true);
-    // The two gifts are their own pictures, and keep their size whatever their sector's.
+    // The two gifts are their own pictures, and keep their size whatever their sector's. The kinds after them wear
+    // a frame instead of a sign, and announce themselves only when they are taken.
     const bool isGift = itemType == ItemType::GiftAd || itemType == ItemType::CoinShopRenewal;
-    if (!isGift)
+    if (itemType < ItemType::GiftAd)
         mySignBoardPowIcon = GeneratePowUpIconOnTarget(itemType, item, true);
     item.SetLocalScale(isGift ? item.LocalScale() / item.WorldScale().x : Vec3(1));
     meshRndrrs.front()->OwnMaterial().color = UtilityTool::GetItemColor(itemType) * bodyShade;

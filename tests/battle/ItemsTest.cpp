@@ -86,6 +86,21 @@ TEST_F(ItemsTest, ALostItemTakesItsSignBoardAlong)
     EXPECT_FALSE(sign);
 }
 
+TEST_F(ItemsTest, OnlyOrdinaryKindsStandUnderASign)
+{
+    const std::pair<ItemType, bool> cases[] = {
+        {ItemType::SizeUp, true},
+        {ItemType::BoostShield, true},
+        {ItemType::CarryOverSizeUp, false},
+        {ItemType::TutorialMove, false},
+    };
+    for (const auto& [kind, hasSign] : cases) {
+        const auto item = Drop(kind, outOfReach);
+        EXPECT_EQ(static_cast<bool>(item->Owner().GetInChildren<PowIcon>()), hasSign) << NameOf(kind);
+        item->Owner().SetActive(false);
+    }
+}
+
 TEST_F(ItemsTest, TheOnlyDoorOpensAfterAnUnbrokenSecond)
 {
     BattleManager& battle = *BattleManager::Instance;
