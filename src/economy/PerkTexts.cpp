@@ -26,7 +26,7 @@ struct Wording {
 /// By `PerkType`.
 constexpr std::array<Wording, perkTypeCount> wordings{{
     {WORD_KEY::main_Size, " Lv", Unit::Levels, WORD_KEY::inv_OfGrowth},
-    {WORD_KEY::main_Power, " Lv", Unit::Levels, WORD_KEY::inv_OfMight},
+    {WORD_KEY::main_Power, "Lv", Unit::Levels, WORD_KEY::inv_OfMight},
     {WORD_KEY::main_Weapon, " Lv", Unit::Levels, WORD_KEY::inv_OfArsenal},
     {WORD_KEY::main_Time, " Lv", Unit::Levels, WORD_KEY::inv_OfEon},
     {WORD_KEY::inv_DescCritChance, "", Unit::Chance, WORD_KEY::inv_OfAiming},

@@ -78,7 +78,8 @@ std::string ListItem(const std::string& words)
 
 std::string PreviousBackUpText(QUESTION question, int fontSize)
 {
-    if (question == QUESTION::Cloud_SaveFirsttime)
+    // A backup made on another device is not one of this game's.
+    if (question == QUESTION::Cloud_SaveFirsttime || GameController::gameProgress.cloudSaveNum == 0)
         return Word(WORD_KEY::dg_ask_cloud_NoSavedGame) + "\n";
 
     const DateTime saved = CloudManager::Instance->openedSavedGame.modifiedAt.ToLocal();

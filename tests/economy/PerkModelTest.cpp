@@ -54,6 +54,12 @@ TEST_F(PerkModelTest, ASinglePerkShowsItsShareOfTheTotal)
     EXPECT_EQ(Inventory::GetPerkText(PerkType::AddSizeLv, 0, false), "");
 }
 
+TEST_F(PerkModelTest, TheShotDamagePerkWritesItsLevelWithoutAGap)
+{
+    EXPECT_EQ(Inventory::GetPerkName(PerkType::AddShotDamageLv), LanguageManager::Get(WORD_KEY::main_Power) + "Lv");
+    EXPECT_EQ(Inventory::GetPerkName(PerkType::AddSizeLv), LanguageManager::Get(WORD_KEY::main_Size) + " Lv");
+}
+
 TEST_F(PerkModelTest, TheBarStartsAgainAtEachPowerOfFour)
 {
     const std::pair<int, int> cases[] = {{2, 0},   {3, 1},  {15, 10},    {16, 1},

@@ -137,6 +137,16 @@ TEST_F(BackupTest, AfterPlayingOnOnlyOverwritingIsOffered)
     EXPECT_THAT(Ask(), HasSubstr(Word(WORD_KEY::dg_ask_cloud_previousBackup)));
 }
 
+TEST_F(BackupTest, BeforeItsFirstBackupTheGameKnowsOfNoEarlierOne)
+{
+    saves.Commit({CloudManager::saveFileName, {}, TimeSpan::FromSeconds(10), "elsewhere"},
+                 CloudData::Pack(Bundle::Build()), [](bool) {});
+    RunFrame();
+    const std::string question = Ask();
+    EXPECT_THAT(question, HasSubstr(Word(WORD_KEY::dg_ask_cloud_askSave)));
+    EXPECT_THAT(question, HasSubstr(Word(WORD_KEY::dg_ask_cloud_NoSavedGame)));
+}
+
 TEST_F(BackupTest, BadPayloadsAreRefused)
 {
     const std::function<void(Bundle&)> faults[] = {

@@ -58,6 +58,7 @@ TEST_F(DialogueManagerTest, ABackupOfTheSameLocalDayShowsItsTime)
 {
     device.clock = DateTime(2027, 1, 4, 20);
     device.utcOffset = TimeSpan::FromHours(9);
+    GameController::gameProgress.cloudSaveNum = 1;
     const std::pair<int, const char*> cases[] = {{19, "\n4:00"}, {12, "\n2027-01-04"}};
     for (const auto& [utcHour, text] : cases) {
         CloudManager::Instance->openedSavedGame.modifiedAt = DateTime(2027, 1, 4, utcHour).AsUtc();
