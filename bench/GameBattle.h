@@ -7,6 +7,7 @@
 #include "platform/headless/HeadlessSession.h"
 #include "services/PlatformSetUp.h"
 #include "story/CoverScreen.h"
+#include "tests/support/SeasonedPlayer.h"
 
 #include <stdexcept>
 
@@ -18,12 +19,7 @@ public:
     GameBattle()
     {
         using namespace outgrow;
-        GameProgress progress{.tutorial = TutorialProgress::Finished, .hasShownGameInstruction = true};
-        progress.hasFinishedTutorial_BookMark = progress.hasFinishedTutorial_SoulCoin = true;
-        progress.battleTutorialsData.fill({.hasShown = true});
-        progress.isStoriesTold.fill(true);
-        Preferences::SetRecord(SaveKeys::GAME_PROGRESS_KEY, progress);
-        Preferences::SetRecord(SaveKeys::STATS_KEY, Stats{.numberOfBattles = 1});
+        StoreSeasonedPlayer();
         // Class-level state outlives the last session in this process.
         GameController::isWarmingUpApp = true;
         App().Launch(mainScene);

@@ -6,6 +6,7 @@
 #include "story/Caption.h"
 #include "story/CoverScreen.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SeasonedPlayer.h"
 
 namespace outgrow {
 
@@ -13,15 +14,7 @@ namespace outgrow {
 /// before `Boot`.
 class UnbootedGameTest : public EngineTest {
 protected:
-    UnbootedGameTest()
-    {
-        GameProgress progress{.tutorial = TutorialProgress::Finished, .hasShownGameInstruction = true};
-        progress.hasFinishedTutorial_BookMark = progress.hasFinishedTutorial_SoulCoin = true;
-        progress.battleTutorialsData.fill({.hasShown = true});
-        progress.isStoriesTold.fill(true);
-        Preferences::SetRecord(SaveKeys::GAME_PROGRESS_KEY, progress);
-        Preferences::SetRecord(SaveKeys::STATS_KEY, Stats{.numberOfBattles = 1});
-    }
+    UnbootedGameTest() { StoreSeasonedPlayer(); }
 
     /// Launches the game, and goes on to the idle menu.
     void Boot()
