@@ -2,6 +2,7 @@
 #include "battle/waves/WaveController.h"
 #include "bench/Frames.h"
 #include "bench/GameBattle.h"
+#include "engine/render/WarmUp.h"
 #include "game/BattleManager.h"
 #include "platform/headless/OffscreenContext.h"
 #include "player/PlayerController.h"
@@ -89,11 +90,18 @@ void OrdinaryBattle(benchmark::State& state)
     engine::RequireOffscreenContext();
     GameBattle game;
     game.Launch();
-    game.RunSeconds(warmUpSeconds);
-    MeasureEachFrame(state, [&] {
+    const auto frame = [&] {
         game.RunFrame();
         game.device.CaptureScreen();
-    });
+    };
+    // A screen's frames ready every picture behind the cover and the menu, once the first is shown; reading the
+    // picture back leaves that to the screen.
+    frame();
+    while (!engine::WarmUp::IsDone())
+        engine::WarmUp::Continue();
+    for (int warmUp = 0; warmUp < warmUpSeconds * GameBattle::framesPerSecond; ++warmUp)
+        frame();
+    MeasureEachFrame(state, frame);
     state.counters["residentMiB"] = ResidentMebibytes();
 }
 BENCHMARK(OrdinaryBattle)

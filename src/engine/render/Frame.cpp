@@ -84,6 +84,7 @@ void DrawFrame(const FrameViewport& viewport)
     if (std::exchange(hasDrawn, true))
         WarmUp::Continue();
 
+    Texture::FitPicturesTo(viewport.size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(black.r, black.g, black.b, black.a);
@@ -93,6 +94,7 @@ void DrawFrame(const FrameViewport& viewport)
 
 Snapshot CaptureFrame(glm::ivec2 size)
 {
+    Texture::FitPicturesTo(size.y);
     static auto& surface = *new gl::Surface(gl::Surface::Kind::WithDepth);
     const gl::Target target = surface.Prepare(size);
     target.Clear(black);

@@ -5,6 +5,8 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <bit>
+
 namespace engine {
 namespace {
 
@@ -54,6 +56,33 @@ Mesh::Mesh(Form form, std::vector<Vertex> vertices, std::vector<uint32_t> indice
 {
     for (const Vertex& vertex : this->vertices)
         radius = std::max(radius, glm::length(vertex.position));
+    if (form == Form::Boxy)
+        GroupBySide();
+}
+
+void Mesh::GroupBySide()
+{
+    // A boxy mesh's faces are square to its axes, so a triangle's first corner tells its side.
+    const auto sideOf = [&](size_t firstCorner) {
+        return std::min(std::countr_zero(SidesSeenFrom(vertices[indices[firstCorner]].normal)), sideCount);
+    };
+    std::array<uint32_t, sideCount + 1> counts{};
+    for (size_t first = 0; first + 2 < indices.size(); first += 3)
+        counts[sideOf(first)] += 3;
+    // Where the next triangle of each side goes; those that face no side come last, and are never drawn.
+    std::array<uint32_t, sideCount + 1> next{};
+    for (int side = 1; side <= sideCount; ++side)
+        next[side] = next[side - 1] + counts[side - 1];
+    for (int side = 0; side < sideCount; ++side)
+        ranges[side] = {next[side], counts[side]};
+
+    std::vector<uint32_t> grouped(indices.size());
+    for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+        uint32_t& place = next[sideOf(first)];
+        std::copy_n(indices.begin() + ptrdiff_t(first), 3, grouped.begin() + place);
+        place += 3;
+    }
+    indices = std::move(grouped);
 }
 
 Mesh Mesh::Cube()
@@ -138,10 +167,13 @@ std::vector<uint32_t> Mesh::IndicesOf(Sides sides) const
 {
     if (form != Form::Boxy)
         return indices;
-
     std::vector<uint32_t> seen;
-    std::ranges::copy_if(indices, std::back_inserter(seen),
-                         [&](uint32_t index) { return SidesSeenFrom(vertices[index].normal) & sides; });
+    for (int side = 0; side < sideCount; ++side) {
+        if (sides & (1 << side)) {
+            const auto first = indices.begin() + ranges[side].first;
+            seen.insert(seen.end(), first, first + ranges[side].count);
+        }
+    }
     return seen;
 }
 
@@ -151,8 +183,10 @@ void Mesh::DrawInstances(Sides sides, int count) const
     if (isNew)
         vertexBuffer = gl::NewBuffer();
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    if (isNew)
+    if (isNew) {
         gl::Upload(GL_ARRAY_BUFFER, vertices, GL_STATIC_DRAW);
+        vertices = {};
+    }
     gl::SetAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
     gl::SetAttribute(1, 4, sizeof(Vertex), offsetof(Vertex, normal), GL_BYTE);
     gl::SetAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, color), GL_UNSIGNED_BYTE);

@@ -10,7 +10,8 @@ namespace engine {
 
 struct VoxelMesh;
 
-/// Triangles that the graphics card gets when they are first drawn, and keeps for good.
+/// Triangles that the graphics card gets when they are first drawn, and keeps for good: the mesh lets go of its own
+/// vertices then.
 class Mesh {
 public:
     /// Packed to save memory. A direction's 1 is 127.
@@ -50,17 +51,32 @@ public:
 private:
     enum class Form { Boxy, Rounded, Flat };
 
+    static constexpr int sideCount = 6;
+
     struct IndexBuffer {
         unsigned handle = 0;
         int count = 0;
     };
 
+    /// Where the triangles of one side lie in `indices`.
+    struct IndexRange {
+        uint32_t first = 0;
+        uint32_t count = 0;
+    };
+
     Mesh(Form form, std::vector<Vertex> vertices, std::vector<uint32_t> indices);
 
+    /// Puts the triangles of a boxy mesh in order of their side, so that those of any sides can be picked out after
+    /// the vertices are gone.
+    void GroupBySide();
+
     Form form;
-    std::vector<Vertex> vertices;
+    /// Empty once the card has them.
+    mutable std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     float radius = 0.0f;
+    /// By side, for a boxy mesh.
+    std::array<IndexRange, sideCount> ranges{};
     mutable unsigned vertexBuffer = 0;
     mutable std::array<IndexBuffer, 64> indexBuffers{};
 };

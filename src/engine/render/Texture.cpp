@@ -10,15 +10,27 @@ namespace engine {
 namespace {
 
 constexpr int bytesPerPixel = 4;
-/// The longer side of a vector picture's pixels is twice its view box's, within these limits.
+/// On a screen this tall or taller, the longer side of a vector picture's pixels is twice its view box's. A shorter
+/// screen gets fewer pixels, in proportion, which saves memory where nobody could see the difference.
 constexpr float svgDensity = 2.0f;
+constexpr float fullDensityScreenHeight = 1600.0f;
 constexpr float leastSvgPixels = 128.0f;
 constexpr float mostSvgPixels = 1024.0f;
 
-/// A vector picture that is turned into pixels when it is first drawn.
+float screenHeight = fullDensityScreenHeight;
+
+glm::ivec2 PixelsFor(glm::vec2 viewBox)
+{
+    const float density = svgDensity * std::min(screenHeight / fullDensityScreenHeight, 1.0f);
+    const float longerSide = std::max(viewBox.x, viewBox.y);
+    const float scale = std::clamp(longerSide * density, leastSvgPixels, mostSvgPixels) / longerSide;
+    return glm::max(glm::ivec2(glm::round(viewBox * scale)), 1);
+}
+
+/// A vector picture that is turned into pixels when it is first drawn, for the screen of that moment.
 class SvgTexture : public Texture {
 public:
-    SvgTexture(std::unique_ptr<Svg> picture, glm::ivec2 size) : Texture(size.x, size.y), svg(std::move(picture)) {}
+    explicit SvgTexture(std::unique_ptr<Svg> picture) : Texture(PixelsFor(picture->Size())), svg(std::move(picture)) {}
 
     void Bind() const override
     {
@@ -26,7 +38,9 @@ public:
             Texture::Bind();
             return;
         }
-        pixels = std::exchange(svg, nullptr)->Rasterise(Width(), Height());
+        const std::unique_ptr<Svg> picture = std::exchange(svg, nullptr);
+        Resize(PixelsFor(picture->Size()));
+        pixels = picture->Rasterise(Width(), Height());
         Texture::Bind();
         glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
@@ -43,10 +57,7 @@ std::shared_ptr<Texture> LoadSvg(std::string_view path)
     std::unique_ptr<Svg> svg = Svg::Load(Resources::FileOf(fmt::format("{}.svg", path)));
     if (!svg)
         return nullptr;
-    const float longerSide = std::max(svg->Size().x, svg->Size().y);
-    const float scale = std::clamp(longerSide * svgDensity, leastSvgPixels, mostSvgPixels) / longerSide;
-    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(svg->Size() * scale)), 1);
-    const auto texture = std::make_shared<SvgTexture>(std::move(svg), size);
+    const auto texture = std::make_shared<SvgTexture>(std::move(svg));
     WarmUp::Queue([picture = texture.get()] { WarmUp::Rehearse(picture); });
     return texture;
 }
@@ -56,6 +67,19 @@ std::shared_ptr<Texture> LoadSvg(std::string_view path)
 Texture::Texture(int width, int height, std::vector<uint8_t> pixels)
     : pixels(std::move(pixels)), width(width), height(height)
 {}
+
+Texture::Texture(glm::ivec2 size) : Texture(size.x, size.y) {}
+
+void Texture::FitPicturesTo(int screenPixelsTall)
+{
+    screenHeight = static_cast<float>(std::max(screenPixelsTall, 1));
+}
+
+void Texture::Resize(glm::ivec2 size) const
+{
+    width = size.x;
+    height = size.y;
+}
 
 Texture::~Texture()
 {

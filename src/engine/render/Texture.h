@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -24,6 +26,8 @@ public:
     /// smooth when drawn small. A path below "Cameras/" names a RenderTexture instead. Null, with a fault logged, when
     /// there is no such picture.
     static std::shared_ptr<Texture> Load(std::string_view path);
+    /// Vector pictures that are first drawn from now on get as many pixels as a screen of this height calls for.
+    static void FitPicturesTo(int screenPixelsTall);
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -36,14 +40,18 @@ public:
     virtual bool IsBottomUp() const { return false; }
 
 protected:
+    explicit Texture(glm::ivec2 size);
+
     bool IsOnCard() const { return handle != 0; }
+    /// Only before the picture is on the card, and while `pixels` is empty.
+    void Resize(glm::ivec2 size) const;
 
     /// Empty once the card has the picture.
     mutable std::vector<uint8_t> pixels;
 
 private:
-    int width;
-    int height;
+    mutable int width;
+    mutable int height;
     mutable unsigned handle = 0;
 };
 
