@@ -1,5 +1,6 @@
 #include "game/DpsCounter.h"
 
+#include "battle/DemoBattle.h"
 #include "core/UtilityTool.h"
 #include "game/BattleManager.h"
 #include "game/GameController.h"
@@ -78,8 +79,11 @@ void DpsCounter::Show(double dps)
     if (dps > maxDPS_battle) {
         maxDPS_battle = dps;
         text = UtilityTool::GetColorConvertedString(text, UtilityTool::strCalmSkyblue);
-        GameController::stats.maxDPS = std::max(GameController::stats.maxDPS, dps);
-        GameController::univProgress.maxDps_Univ = std::max(GameController::univProgress.maxDps_Univ, dps);
+        // The demo's ship has power on loan, and its damage would stand as the first universe's best for good.
+        if (!DemoBattle::IsPlaying()) {
+            GameController::stats.maxDPS = std::max(GameController::stats.maxDPS, dps);
+            GameController::univProgress.maxDps_Univ = std::max(GameController::univProgress.maxDps_Univ, dps);
+        }
     }
     dpsLabel->SetText(text);
 }
