@@ -9,7 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr int bytesPerPixel = 4;
 /// On a screen this tall or taller, the longer side of a vector picture's pixels is twice its view box's. A shorter
 /// screen gets fewer pixels, in proportion, which saves memory where nobody could see the difference.
 constexpr float svgDensity = 2.0f;
@@ -64,8 +63,8 @@ std::shared_ptr<Texture> LoadSvg(std::string_view path)
 
 } // namespace
 
-Texture::Texture(int width, int height, std::vector<uint8_t> pixels)
-    : pixels(std::move(pixels)), width(width), height(height)
+Texture::Texture(int width, int height, std::vector<uint8_t> pixels, Format format)
+    : pixels(std::move(pixels)), width(width), height(height), format(format)
 {}
 
 Texture::Texture(glm::ivec2 size) : Texture(size.x, size.y) {}
@@ -101,14 +100,17 @@ void Texture::Write(int left, int top, int columns, int rows, std::span<const ui
 {
     if (handle) {
         Bind();
-        glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, columns, rows, GL_RGBA, GL_UNSIGNED_BYTE, source.data());
+        // Rows of one-byte pixels are as long as they are.
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, columns, rows, format == Format::Rgba ? GL_RGBA : GL_RED,
+                        GL_UNSIGNED_BYTE, source.data());
         return;
     }
-    pixels.resize(size_t(width) * height * bytesPerPixel);
-    const size_t rowBytes = size_t(columns) * bytesPerPixel;
+    pixels.resize(size_t(width) * height * BytesPerPixel());
+    const size_t rowBytes = columns * BytesPerPixel();
     for (int row = 0; row < rows; ++row)
         std::ranges::copy(source.subspan(row * rowBytes, rowBytes),
-                          pixels.data() + (size_t(top + row) * width + left) * bytesPerPixel);
+                          pixels.data() + (size_t(top + row) * width + left) * BytesPerPixel());
 }
 
 void Texture::Bind() const
@@ -118,9 +120,16 @@ void Texture::Bind() const
         return;
     }
     std::vector<uint8_t> picture = std::exchange(pixels, {});
-    picture.resize(size_t(width) * height * bytesPerPixel);
+    picture.resize(size_t(width) * height * BytesPerPixel());
     handle = gl::NewTexture();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (format == Format::Rgba) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
+        return;
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, picture.data());
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
 }
 
 TextureRef TextureRef::FromNode(const Node& node)

@@ -16,8 +16,14 @@ struct Node;
 /// It touches the card only when first drawn, so it can be made and changed where nothing is ever drawn.
 class Texture {
 public:
+    enum class Format {
+        Rgba,
+        /// One byte a pixel, sampled as white of that alpha: a quarter of the memory, for text and masks.
+        Coverage,
+    };
+
     /// Transparent black where `pixels` is left empty.
-    Texture(int width, int height, std::vector<uint8_t> pixels = {});
+    Texture(int width, int height, std::vector<uint8_t> pixels = {}, Format format = Format::Rgba);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     virtual ~Texture();
@@ -32,7 +38,7 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
 
-    /// Replaces a rectangle, counted from the top left, with tightly packed pixels.
+    /// Replaces a rectangle, counted from the top left, with tightly packed pixels of the texture's format.
     void Write(int left, int top, int columns, int rows, std::span<const uint8_t> source);
 
     /// For the renderer: makes this the picture that the next draw samples.
@@ -50,8 +56,11 @@ protected:
     mutable std::vector<uint8_t> pixels;
 
 private:
+    size_t BytesPerPixel() const { return format == Format::Rgba ? 4 : 1; }
+
     mutable int width;
     mutable int height;
+    Format format = Format::Rgba;
     mutable unsigned handle = 0;
 };
 

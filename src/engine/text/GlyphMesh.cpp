@@ -1,6 +1,7 @@
 #include "engine/text/GlyphMesh.h"
 
 #include "engine/render/Texture.h"
+#include "engine/render/WarmUp.h"
 #include "engine/text/FontContext.h"
 
 namespace engine {
@@ -54,28 +55,43 @@ AtlasCell Measure(const GlyphKey& key)
     return {.size = high - low, .bearing = low};
 }
 
+/// Coverage, one byte a pixel, tightly packed.
 std::vector<std::uint8_t> Rasterise(const GlyphKey& key, const AtlasCell& cell)
 {
-    std::vector<std::uint8_t> pixels(static_cast<size_t>(cell.size.x) * cell.size.y * 4);
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_ARGB32, cell.size.x,
-                                                                   cell.size.y, cell.size.x * 4);
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, cell.size.x);
+    std::vector<std::uint8_t> rows(static_cast<size_t>(stride) * cell.size.y);
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(rows.data(), CAIRO_FORMAT_A8, cell.size.x, cell.size.y, stride);
     cairo_t* context = cairo_create(surface);
     SelectFont(context, key);
     const cairo_glyph_t glyph{key.index, double(key.phase) / subpixels - cell.bearing.x, double(-cell.bearing.y)};
     cairo_glyph_path(context, &glyph, 1);
-    cairo_set_source_rgb(context, 1, 1, 1);
     cairo_fill_preserve(context);
     cairo_set_line_width(context, 2.0 * key.outline / subpixels);
     cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(context);
     cairo_destroy(context);
+    cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
+
+    std::vector<std::uint8_t> pixels(static_cast<size_t>(cell.size.x) * cell.size.y);
+    for (int row = 0; row < cell.size.y; ++row)
+        std::copy_n(rows.begin() + ptrdiff_t(row) * stride, cell.size.x, pixels.begin() + ptrdiff_t(row) * cell.size.x);
     return pixels;
 }
 
 /// Glyphs packed in rows on one texture.
 class Atlas {
 public:
+    Atlas()
+    {
+        // One-byte pictures take shaders of their own, compiled ahead, before text is drawn in every way.
+        WarmUp::Queue([weak = std::weak_ptr(texture)] {
+            if (const std::shared_ptr<Texture> picture = weak.lock())
+                WarmUp::Rehearse(picture.get());
+        });
+    }
+
     const std::shared_ptr<Texture>& Picture() const { return texture; }
 
     /// Null when there is no room left for it.
@@ -105,7 +121,8 @@ private:
         return true;
     }
 
-    std::shared_ptr<Texture> texture = std::make_shared<Texture>(atlasSize, atlasSize);
+    std::shared_ptr<Texture> texture =
+        std::make_shared<Texture>(atlasSize, atlasSize, std::vector<std::uint8_t>{}, Texture::Format::Coverage);
     std::map<GlyphKey, AtlasCell> cells;
     glm::ivec2 pen{0};
     int rowHeight = 0;
