@@ -3,6 +3,26 @@
 #include "engine/render/gl/State.h"
 
 namespace engine::gl {
+namespace {
+
+/// One depth buffer serves every surface that needs one, as large as the largest: surfaces are drawn one after
+/// another, and each clears its depth before drawing. Never freed: the context is gone by the time statics are.
+GLuint SharedDepth(glm::ivec2 size)
+{
+    static GLuint depth = 0;
+    static glm::ivec2 stored{0};
+    if (!depth)
+        glGenRenderbuffers(1, &depth);
+    if (glm::any(glm::greaterThan(size, stored))) {
+        // Surfaces made before keep the buffer; it takes the new size for them too.
+        stored = glm::max(stored, size);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, stored.x, stored.y);
+    }
+    return depth;
+}
+
+} // namespace
 
 void Target::Bind() const
 {
@@ -36,12 +56,8 @@ Target Surface::Prepare(glm::ivec2 wantedSize)
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-        if (kind == Kind::WithDepth) {
-            glGenRenderbuffers(1, &depth);
-            glBindRenderbuffer(GL_RENDERBUFFER, depth);
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
-        }
+        if (kind == Kind::WithDepth)
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, SharedDepth(size));
     }
     return {framebuffer, {0, 0}, size};
 }
@@ -52,7 +68,6 @@ void Surface::Release()
         return;
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteTextures(1, &texture);
-    glDeleteRenderbuffers(1, &depth);
 }
 
 } // namespace engine::gl

@@ -16,7 +16,8 @@ struct Target {
     void Clear(const glm::vec4& color) const;
 };
 
-/// An off-screen picture that can be drawn into and then sampled.
+/// An off-screen picture that can be drawn into and then sampled. Those with depth share one depth buffer, so their
+/// depth lasts only until another is drawn into.
 class Surface {
 public:
     enum class Kind { ColorOnly, WithDepth };
@@ -38,7 +39,6 @@ private:
     glm::ivec2 size{0};
     GLuint framebuffer = 0;
     GLuint texture = 0;
-    GLuint depth = 0;
 };
 
 } // namespace engine::gl
