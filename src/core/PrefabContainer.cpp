@@ -1,5 +1,7 @@
 #include "core/PrefabContainer.h"
 
+#include "engine/render/WarmUp.h"
+
 namespace outgrow {
 
 void PrefabContainerNode::OnDisable()
@@ -31,11 +33,25 @@ const Object* PrefabContainer::Template()
 
 void PrefabContainer::Preload()
 {
+    if (!counts.loadsAtStart)
+        return;
     while (Template() && count < counts.preload) {
         PrefabContainerNode* node = MakeInactiveInstance();
         node->state = PrefabContainerNode::State::Waiting;
         recycled.emplace_back(node);
     }
+}
+
+void PrefabContainer::ReadyPictures()
+{
+    if (Template())
+        WarmUp::QueuePictures(*prefabPrint);
+}
+
+void PrefabContainer::LetGoOfPictures()
+{
+    if (prefabPrint)
+        WarmUp::LetGoOfPictures(*prefabPrint);
 }
 
 Ref<Object> PrefabContainer::Create(Vec3 position, Quat rotation)

@@ -11,7 +11,9 @@ struct PoolCounts {
     int preload = 0;
     int capacity = -1;
     int maxInstances = -1;
-    FIELDS(preload, capacity, maxInstances)
+    /// Otherwise the template and its pictures wait until they are readied or asked for, and no instance is made ahead.
+    bool loadsAtStart = true;
+    FIELDS(preload, capacity, maxInstances, loadsAtStart)
 };
 
 /// Rides on every pooled instance, and hands it back to its pool when it becomes inactive.
@@ -42,8 +44,12 @@ class PrefabContainer : public std::enable_shared_from_this<PrefabContainer> {
 public:
     PrefabContainer(std::string templatePath, PoolCounts counts);
 
-    /// Loads the template and makes the instances that are wanted ahead of time.
+    /// Loads the template and makes the instances that are wanted ahead of time, unless it waits to be readied.
     void Preload();
+    /// Loads the template, and gets its pictures ready for drawing over the next frames.
+    void ReadyPictures();
+    /// Its pictures give up their pixels until they are readied or drawn again. The template and instances stay.
+    void LetGoOfPictures();
     /// The instance returned last, or a new one; none at the pool's maximum.
     Ref<Object> Create(Vec3 position, Quat rotation);
     void CleanUp();

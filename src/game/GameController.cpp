@@ -16,6 +16,7 @@
 #include "story/Caption.h"
 #include "story/CoverScreen.h"
 #include "story/DialogueManager.h"
+#include "story/cuts/GoalPics.h"
 #include "text/LanguageManager.h"
 #include "universe/BgHorizontalScroll.h"
 #include "universe/GenerateUniverse.h"
@@ -94,6 +95,8 @@ void GameController::OnDestroy()
 
 void GameController::Update()
 {
+    if (GoalPics::Instance)
+        GoalPics::Instance->KeepPictureReady();
     MeasureIdleTimeInMainMenu();
     if (gameState == GAME_STATE::Battle)
         UpdateInBattle();

@@ -1,4 +1,6 @@
 #include "enemies/bosses/BossContainer.h"
+#include "engine/render/WarmUp.h"
+#include "platform/headless/OffscreenContext.h"
 #include "story/cuts/Anim2D.h"
 #include "story/cuts/Cut_Kidnap.h"
 #include "story/cuts/Cut_Rescue.h"
@@ -52,6 +54,37 @@ protected:
         EXPECT_FALSE(Shows("HELP ME!") || Shows("THANK YOU♥"));
     }
 
+    /// Moves to another universe, and lets the screen ready what is queued, as it does behind the cover. Returns whose
+    /// picture the universe has.
+    Chr2DsTag EnterAndWarmUp(int universe)
+    {
+        Visit(universe, 2, 0);
+        RunFrame();
+        while (!WarmUp::IsDone())
+            WarmUp::Continue();
+        return Princess::GetChara2DTag(Princess::Of(universe, GameController::Rarity_Univ()));
+    }
+
+    static std::vector<std::shared_ptr<Texture>> PicturesIn(const Object& tree)
+    {
+        std::vector<std::shared_ptr<Texture>> pictures;
+        tree.ForEachInChildren<SpriteRenderer>(
+            [&](SpriteRenderer& part) {
+                if (part.sprite)
+                    pictures.push_back(part.sprite);
+            },
+            Search::All);
+        return pictures;
+    }
+
+    static std::vector<bool> OnCard(Chr2DsTag picture)
+    {
+        std::vector<bool> onCard;
+        for (const auto& part : PicturesIn(*PrefabAtlas::Get(picture)->Template()))
+            onCard.push_back(part->IsOnCard());
+        return onCard;
+    }
+
     Ref<BossContainer> cage;
     Ref<CharacterAnimator> princess;
 };
@@ -63,9 +96,39 @@ TEST(Princess, HerRankFollowsTheRarityAndHerNameTheUniverse)
     for (int universe = 1; universe < 10; ++universe) {
         Random::Seed(universe);
         const int sister = Random::Int(0, 3);
-        for (int rarity = 0; rarity < std::ssize(ranks); ++rarity)
+        for (int rarity = 0; rarity < std::ssize(ranks); ++rarity) {
+            EXPECT_EQ(static_cast<int>(Princess::Of(universe, rarity)), 3 * ranks[rarity] + sister);
             EXPECT_EQ(static_cast<int>(Princess::PRNG_GetName(universe, rarity)), 3 * ranks[rarity] + sister);
+        }
     }
+}
+
+TEST_F(CutSceneTest, OnlyTheCurrentUniversesPrincessHasHerPicturesReady)
+{
+    using testing::Each;
+    RequireOffscreenContext();
+    const Chr2DsTag first = EnterAndWarmUp(1);
+    EXPECT_THAT(OnCard(first), Each(true));
+    Chr2DsTag second = first;
+    for (int universe = 2; second == first; ++universe)
+        second = EnterAndWarmUp(universe);
+    // Looking loads the other templates, which readies none of their pictures.
+    for (const EnumMember& member : EnumMembers(Chr2DsTag{}).subspan(1)) {
+        const auto picture = static_cast<Chr2DsTag>(member.value);
+        EXPECT_THAT(OnCard(picture), Each(picture == second)) << member.name;
+    }
+
+    GoalPics::ToggleMoeType();
+    RunFrame();
+    EXPECT_THAT(OnCard(second), Each(false));
+    GoalPics::ToggleMoeType();
+    RunFrame();
+    while (!WarmUp::IsDone())
+        WarmUp::Continue();
+    KidnapUntilThePlea();
+    const std::vector shown = PicturesIn(Scene::FindFirst<Anim2D>()->Owner());
+    EXPECT_EQ(shown, PicturesIn(*PrefabAtlas::Get(second)->Template()));
+    EXPECT_TRUE(std::ranges::all_of(shown, &Texture::IsOnCard));
 }
 
 TEST_F(CutSceneTest, TheKidnapHoldsTheBattleAndThenGivesItBack)

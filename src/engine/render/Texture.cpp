@@ -29,7 +29,9 @@ glm::ivec2 PixelsFor(glm::vec2 viewBox)
 /// A vector picture that is turned into pixels when it is first drawn, for the screen of that moment.
 class SvgTexture : public Texture {
 public:
-    explicit SvgTexture(std::unique_ptr<Svg> picture) : Texture(PixelsFor(picture->Size())), svg(std::move(picture)) {}
+    SvgTexture(std::filesystem::path file, std::unique_ptr<Svg> picture)
+        : Texture(PixelsFor(picture->Size())), file(std::move(file)), svg(std::move(picture))
+    {}
 
     void Bind() const override
     {
@@ -37,9 +39,11 @@ public:
             Texture::Bind();
             return;
         }
-        const std::unique_ptr<Svg> picture = std::exchange(svg, nullptr);
-        Resize(PixelsFor(picture->Size()));
-        pixels = picture->Rasterise(Width(), Height());
+        // One that was let go reads its file again.
+        if (const std::unique_ptr<Svg> picture = svg ? std::exchange(svg, nullptr) : Svg::Load(file)) {
+            Resize(PixelsFor(picture->Size()));
+            pixels = picture->Rasterise(Width(), Height());
+        }
         Texture::Bind();
         glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
@@ -47,16 +51,24 @@ public:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     }
 
+    void LetGo() override
+    {
+        svg.reset();
+        LeaveCard();
+    }
+
 private:
+    std::filesystem::path file;
     mutable std::unique_ptr<Svg> svg;
 };
 
 std::shared_ptr<Texture> LoadSvg(std::string_view path)
 {
-    std::unique_ptr<Svg> svg = Svg::Load(Resources::FileOf(fmt::format("{}.svg", path)));
+    std::filesystem::path file = Resources::FileOf(fmt::format("{}.svg", path));
+    std::unique_ptr<Svg> svg = Svg::Load(file);
     if (!svg)
         return nullptr;
-    const auto texture = std::make_shared<SvgTexture>(std::move(svg));
+    const auto texture = std::make_shared<SvgTexture>(std::move(file), std::move(svg));
     WarmUp::Queue([picture = texture.get()] { WarmUp::Rehearse(picture); });
     return texture;
 }
@@ -82,8 +94,14 @@ void Texture::Resize(glm::ivec2 size) const
 
 Texture::~Texture()
 {
+    LeaveCard();
+}
+
+void Texture::LeaveCard()
+{
     if (handle)
         glDeleteTextures(1, &handle);
+    handle = 0;
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view path)

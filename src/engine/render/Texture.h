@@ -43,12 +43,17 @@ public:
 
     /// For the renderer: makes this the picture that the next draw samples.
     virtual void Bind() const;
+    /// A vector picture gives up its pixels until it is next drawn, when it reads its file again. Others keep theirs.
+    virtual void LetGo() {}
+    /// Whether the card holds its pixels; if not, the next draw puts them there.
+    bool IsOnCard() const { return handle != 0; }
     virtual bool IsBottomUp() const { return false; }
 
 protected:
     explicit Texture(glm::ivec2 size);
 
-    bool IsOnCard() const { return handle != 0; }
+    /// Frees the card's copy, so that the next `Bind` sends the picture afresh.
+    void LeaveCard();
     /// Only before the picture is on the card, and while `pixels` is empty.
     void Resize(glm::ivec2 size) const;
 

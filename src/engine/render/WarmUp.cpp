@@ -3,6 +3,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
+#include "engine/scene/Object.h"
 
 #include <chrono>
 #include <deque>
@@ -16,6 +17,34 @@ std::deque<std::function<void()>>& Jobs()
 {
     static std::deque<std::function<void()>> jobs{[] { Rehearse(nullptr); }};
     return jobs;
+}
+
+void CollectPictures(const Field& field, std::vector<std::shared_ptr<Texture>>& pictures)
+{
+    if (field.type == &FieldTypeOf<TextureRef>()) {
+        if (const TextureRef& picture = *static_cast<const TextureRef*>(field.value))
+            pictures.push_back(picture);
+    } else if (field.type == &FieldTypeOf<MaterialRef>()) {
+        if (const MaterialRef& material = *static_cast<const MaterialRef*>(field.value); material && material->texture)
+            pictures.push_back(material->texture);
+    } else if (!field.type->isReference) {
+        for (const Field& part : field.Parts())
+            CollectPictures(part, pictures);
+    }
+}
+
+std::vector<std::shared_ptr<Texture>> PicturesOf(Object& tree)
+{
+    std::vector<std::shared_ptr<Texture>> pictures;
+    tree.ForEachInChildren<Component>(
+        [&](Component& component) {
+            for (const Field& field : component.Fields())
+                CollectPictures(field, pictures);
+        },
+        Search::All);
+    std::ranges::sort(pictures);
+    pictures.erase(std::ranges::unique(pictures).begin(), pictures.end());
+    return pictures;
 }
 
 } // namespace
@@ -38,6 +67,18 @@ void Continue()
 bool IsDone()
 {
     return Jobs().empty();
+}
+
+void QueuePictures(Object& tree)
+{
+    for (std::shared_ptr<Texture>& picture : PicturesOf(tree))
+        Queue([picture = std::move(picture)] { Rehearse(picture.get()); });
+}
+
+void LetGoOfPictures(Object& tree)
+{
+    for (const std::shared_ptr<Texture>& picture : PicturesOf(tree))
+        picture->LetGo();
 }
 
 void Rehearse(const Texture* texture)

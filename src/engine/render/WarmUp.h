@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class Object;
 class Texture;
 
 /// Gets what content has named ready for drawing, a little in each frame, so that a battle does not stall on the first
@@ -14,6 +15,12 @@ void Queue(std::function<void()> job);
 /// Runs queued jobs for a few milliseconds. They may change any drawing state.
 void Continue();
 bool IsDone();
+
+/// Queues the pictures that the tree's components name, active or not, so that each is ready before it is first seen.
+void QueuePictures(Object& tree);
+/// The vector pictures that the tree's components name give up their pixels until they are next drawn, wherever else
+/// they are shown.
+void LetGoOfPictures(Object& tree);
 
 /// Draws with the texture, off screen, in each way that the game may: a driver compiles a shader for each at first use.
 void Rehearse(const Texture* texture);

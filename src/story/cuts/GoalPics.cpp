@@ -30,6 +30,18 @@ void GoalPics::ToggleMoeType()
     GameController::SaveGameProgress();
 }
 
+void GoalPics::KeepPictureReady()
+{
+    const Princess::NAME princess = Princess::Of(GameController::universeNumber_Univ, GameController::Rarity_Univ());
+    const Chr2DsTag wanted = IsUsingPicSet() ? Princess::GetChara2DTag(princess) : Chr2DsTag::None;
+    if (wanted == readyPicture)
+        return;
+    if (PrefabContainer* previous = PrefabAtlas::Get(std::exchange(readyPicture, wanted)))
+        previous->LetGoOfPictures();
+    if (PrefabContainer* current = PrefabAtlas::Get(wanted))
+        current->ReadyPictures();
+}
+
 void GoalPics::Awake()
 {
     Instance = this;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Engine.h"
+#include "core/PoolTags.h"
 
 namespace outgrow {
 
@@ -28,6 +28,11 @@ class GoalPics : public Behaviour {
     /// Hides all of it at once.
     void End();
 
+    /// Readies the pictures of the current universe's princess as soon as she is known, behind whatever covers her
+    /// universe's arrival, so that no cut-scene waits for them; lets go of the previous princess's. None while the
+    /// player has pictures off. For every frame.
+    void KeepPictureReady();
+
     void Awake() override;
     void Update() override;
 
@@ -42,6 +47,7 @@ private:
     Ref<Object> endPrincessAnchor;
 
     Ref<Anim2D> chrAnim2d;
+    Chr2DsTag readyPicture = Chr2DsTag::None;
 };
 
 } // namespace outgrow

@@ -17,6 +17,12 @@ using enum Chr2DsTag;
 constexpr std::array pictures{Champion_Igraine, Champion_Ganieda, Rookie_Guinevere, Champion_Igraine,  Champion_Ganieda,
                               Rookie_Guinevere, Ultimate_Igraine, Ultimate_Ganieda, Champion_Guinevere};
 
+NAME Named(int rarity, int sister)
+{
+    const int rank = Clamp(rarity / raritiesPerRank, 0, highestRank);
+    return static_cast<NAME>(rank * sisters + sister);
+}
+
 } // namespace
 
 NAME CurrentPrincess()
@@ -35,8 +41,12 @@ NAME PRNG_GetName(int universeNumber, int rarity)
     if (universeNumber == 0)
         return NAME::RookieGaea;
     Random::Seed(universeNumber);
-    const int rank = Clamp(rarity / raritiesPerRank, 0, highestRank);
-    return static_cast<NAME>(rank * sisters + Random::Int(0, sisters));
+    return Named(rarity, Random::Int(0, sisters));
+}
+
+NAME Of(int universeNumber, int rarity)
+{
+    return universeNumber == 0 ? NAME::RookieGaea : Named(rarity, RandomStream(universeNumber).Int(0, sisters));
 }
 
 CharactersTag GetCharacterTag(NAME name)
