@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <variant>
 #include <vector>
 
 namespace engine {
@@ -14,16 +15,20 @@ struct VoxelMesh;
 /// vertices then.
 class Mesh {
 public:
-    /// Packed to save memory. A direction's 1 is 127.
+    /// Sixteen bytes, to save memory: every model is meshed behind the cover, and most wait long to be drawn.
     struct Vertex {
-        glm::vec3 position;
-        glm::i8vec4 normal;
+        /// In whole steps of the mesh's unit.
+        glm::i16vec3 position{0};
+        /// A direction's 1 is 127.
+        glm::i8vec3 normal{0};
         /// The way the vertex moves when the mesh is thickened into its outline.
-        glm::i8vec4 swell{0};
+        glm::i8vec3 swell{0};
         /// Alpha is 255 where the surface glows.
         glm::u8vec4 color{255, 255, 255, 0};
-        glm::u16vec2 uv{0};
     };
+
+    /// Sixteen bits each wherever the vertices are few enough.
+    using Indices = std::variant<std::vector<uint16_t>, std::vector<uint32_t>>;
 
     /// Bits for the faces of a box, in the order +x, -x, +y, -y, +z, -z.
     using Sides = uint8_t;
@@ -40,10 +45,13 @@ public:
 
     bool IsRounded() const { return form == Form::Rounded; }
 
+    /// Where a vertex lies as the card reads it, until the card has the vertices.
+    glm::vec3 PositionOf(size_t vertex) const;
+
     /// The sides that a viewer in this direction can see. All parallel faces of a boxy mesh turn away together, and
     /// leaving them out saves most of its triangles.
     Sides SidesSeenFrom(const glm::vec3& direction) const;
-    std::vector<uint32_t> IndicesOf(Sides sides) const;
+    Indices IndicesOf(Sides sides) const;
 
     /// Draws with the bound vertex array and program.
     void DrawInstances(Sides sides, int count) const;
@@ -64,20 +72,28 @@ private:
         uint32_t count = 0;
     };
 
-    Mesh(Form form, std::vector<Vertex> vertices, std::vector<uint32_t> indices);
+    /// `uvs` are where a picture's texels lie at each vertex, from 0 to 65535; meshes without them read zeros.
+    Mesh(Form form, float unit, float radius, std::vector<Vertex> vertices, std::vector<uint32_t> indices,
+         std::vector<glm::u16vec2> uvs = {});
 
     /// Puts the triangles of a boxy mesh in order of their side, so that those of any sides can be picked out after
     /// the vertices are gone.
-    void GroupBySide();
+    std::vector<uint32_t> GroupedBySide(const std::vector<uint32_t>& indices);
+    void Upload() const;
 
     Form form;
-    /// Empty once the card has them.
+    /// Empty once the card has them, as are `uvs`.
     mutable std::vector<Vertex> vertices;
-    std::vector<uint32_t> indices;
+    mutable std::vector<glm::u16vec2> uvs;
+    Indices indices;
+    /// What a vertex's position counts: the spacing of the grid that the vertices lie on, halved or doubled until the
+    /// farthest just fits. Those on the grid come back exactly, and so do the pixels at the edges of its voxels.
+    float unit = 1.0f;
     float radius = 0.0f;
     /// By side, for a boxy mesh.
     std::array<IndexRange, sideCount> ranges{};
     mutable unsigned vertexBuffer = 0;
+    mutable unsigned uvBuffer = 0;
     mutable std::array<IndexBuffer, 64> indexBuffers{};
 };
 

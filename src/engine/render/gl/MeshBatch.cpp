@@ -7,6 +7,7 @@ constexpr GLuint firstInstanceAttribute = 5;
 
 // All shading is per vertex: faces are flat, and pixels are dear without a graphics card.
 constexpr std::string_view vertexShader = R"(
+// In whole steps of the mesh's unit, which is the same for all its vertices.
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 paint;
@@ -18,11 +19,12 @@ layout(location = 11) in vec4 color;
 layout(location = 12) in vec4 wash;
 layout(location = 13) in vec4 accent;
 layout(location = 14) in vec4 finish;
+layout(location = 15) in float unit;
 
 #ifdef SILHOUETTE
 void main()
 {
-    gl_Position = vec4(vec4(position + swell * toViewer[0].w, 1.0) * toClip, 1.0);
+    gl_Position = vec4(vec4(position * unit + swell * toViewer[0].w, 1.0) * toClip, 1.0);
     gl_Position.z += toViewer[1].w;
 }
 #else
@@ -50,7 +52,7 @@ vec3 Light()
 
 void main()
 {
-    gl_Position = vec4(vec4(position, 1.0) * toClip, 1.0);
+    gl_Position = vec4(vec4(position * unit, 1.0) * toClip, 1.0);
     pictureUv = uv * uvPlacement.xy + uvPlacement.zw;
 
     float shine = paint.a * accent.a;

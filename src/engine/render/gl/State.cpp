@@ -26,10 +26,10 @@ void ClearDepth()
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void SetAttribute(GLuint location, int count, size_t stride, size_t offset, GLenum type)
+void SetAttribute(GLuint location, int count, size_t stride, size_t offset, GLenum type, bool asShares)
 {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+    glVertexAttribPointer(location, count, type, asShares && type != GL_FLOAT, static_cast<GLsizei>(stride),
                           reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
 }
 

@@ -18,8 +18,9 @@ void SetDepth(Depth depth);
 void ClearDepth();
 
 /// Feeds a shader input from the numbers at `offset` in each element of the bound array buffer. Integers are read as
-/// shares of their largest value.
-void SetAttribute(GLuint location, int count, size_t stride, size_t offset, GLenum type = GL_FLOAT);
+/// shares of their largest value, or else as they are.
+void SetAttribute(GLuint location, int count, size_t stride, size_t offset, GLenum type = GL_FLOAT,
+                  bool asShares = true);
 
 /// Fills the buffer bound to `binding`.
 template <class Elements>

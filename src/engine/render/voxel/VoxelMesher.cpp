@@ -124,7 +124,7 @@ private:
 
 VoxelMesh MeshVoxels(const VoxelGrid& grid, const VoxelMeshOptions& options)
 {
-    VoxelMesh mesh;
+    VoxelMesh mesh{.voxelSize = options.voxelSize};
     const CellBox bounds = grid.Bounds();
     if (bounds.IsEmpty())
         return mesh;

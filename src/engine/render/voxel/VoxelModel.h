@@ -24,6 +24,8 @@ struct VoxelMesh {
     std::vector<std::uint32_t> indices;
     /// The faces that look down -y come last, from this index on, so a view from above can leave them out.
     std::size_t undersideStart = 0;
+    /// In world units. The corners lie on a grid of half of it.
+    float voxelSize = 1;
 };
 
 /// How a part moves by itself: a wing's beat, a rotor's turn, a flame's flicker.
