@@ -6,6 +6,7 @@
 #include "engine/render/Overlay.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Trail.h"
 #include "engine/render/WarmUp.h"
 #include "tests/support/EngineTest.h"
@@ -162,6 +163,38 @@ TEST_F(FrameTest, OverlaysAreClippedAndTakeTheirTurnAmongCameras)
     EXPECT_EQ(At(1.5f, 4), green);
     EXPECT_EQ(At(0, 4.8f), blue);
     EXPECT_EQ(At(0, 5.2f), blue);
+}
+
+// Text is drawn from such a picture, whose rows and later changes are seldom a multiple of four bytes long.
+TEST_F(FrameTest, AOneBytePictureShowsEachByteAsWhiteOfThatAlpha)
+{
+    struct Shown : Overlay {
+        int DrawOrder() const override { return 5; }
+        void Paint(Painter& painter) override
+        {
+            painter.Picture(&picture, {{0, 0}, {picture.Width(), picture.Height()}});
+        }
+        Texture picture{
+            5, 3, {0, 17, 34, 51, 68, 85, 102, 119, 136, 153, 170, 187, 204, 221, 255}, Texture::Format::Coverage};
+    } shown;
+    const glm::ivec2 size(shown.picture.Width(), shown.picture.Height());
+    // Each pixel of the bottom left corner, top row first, as the byte that its channels agree on, or -1.
+    const auto corner = [&] {
+        const Snapshot screen = device.CaptureScreen();
+        std::vector<int> bytes;
+        for (int row = screen.size.y - size.y; row < screen.size.y; ++row) {
+            for (int column = 0; column < size.x; ++column) {
+                const uint8_t* pixel = &screen.pixels[(size_t(row) * screen.size.x + column) * 4];
+                bytes.push_back(pixel[0] == pixel[1] && pixel[1] == pixel[2] ? pixel[0] : -1);
+            }
+        }
+        return bytes;
+    };
+    EXPECT_THAT(corner(), testing::ElementsAre(0, 17, 34, 51, 68, 85, 102, 119, 136, 153, 170, 187, 204, 221, 255));
+
+    const std::vector<uint8_t> change{1, 2, 3, 4, 5, 6};
+    shown.picture.Write(1, 1, 3, 2, change);
+    EXPECT_THAT(corner(), testing::ElementsAre(0, 17, 34, 51, 68, 85, 1, 2, 3, 153, 170, 4, 5, 6, 255));
 }
 
 TEST_F(FrameTest, WarmingUpLeavesThePictureAlone)
