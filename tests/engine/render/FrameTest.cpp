@@ -209,6 +209,16 @@ TEST_F(FrameTest, WarmingUpLeavesThePictureAlone)
     EXPECT_TRUE(device.CaptureScreen().pixels == before.pixels);
 }
 
+// Off-screen pictures with depth share one depth buffer, which must grow with the largest of them.
+TEST_F(FrameTest, AScreenThatGrowsIsDrawnToItsCorners)
+{
+    Shape("Cube", "color: red", {4.5f, 0, 13.5f}, 1);
+    EXPECT_EQ(At(4.5f, 13.5f), red);
+    device.facts.screenSize = {360, 640};
+    EXPECT_EQ(At(4.5f, 13.5f), red);
+    EXPECT_EQ(At(-4.5f, 13.5f), black);
+}
+
 TEST_F(FrameTest, AScreenOfOnePixelIsDrawn)
 {
     camera.Owner().Add<Glow>().quality = Glow::Quality::High;
