@@ -197,6 +197,17 @@ TEST_F(FrameTest, AOneBytePictureShowsEachByteAsWhiteOfThatAlpha)
     EXPECT_THAT(corner(), testing::ElementsAre(0, 17, 34, 51, 68, 85, 1, 2, 3, 153, 170, 4, 5, 6, 255));
 }
 
+TEST_F(FrameTest, AVectorPictureThatIsLetGoIsDrawnTheSameWhenNextShown)
+{
+    Make<SpriteRenderer>("{sprite: Sprites/Ring, size: 5, color: '#40C8FF'}");
+    const Snapshot before = device.CaptureScreen();
+    const std::shared_ptr<Texture> ring = Texture::Load("Sprites/Ring");
+    ring->LetGo();
+    EXPECT_FALSE(ring->IsOnCard());
+    EXPECT_TRUE(device.CaptureScreen().pixels == before.pixels);
+    EXPECT_TRUE(ring->IsOnCard());
+}
+
 TEST_F(FrameTest, WarmingUpLeavesThePictureAlone)
 {
     Shape("Ships/s0_qFighterAlpha", "outline: 0.1");
