@@ -48,7 +48,8 @@ public:
     void Preload();
     /// Loads the template, and gets its pictures ready for drawing over the next frames.
     void ReadyPictures();
-    /// Its pictures give up their pixels until they are readied or drawn again. The template and instances stay.
+    /// Its pictures give up their pixels, in turn with the warm-up, until they are readied or drawn again. The template
+    /// and instances stay.
     void LetGoOfPictures();
     /// The instance returned last, or a new one; none at the pool's maximum.
     Ref<Object> Create(Vec3 position, Quat rotation);

@@ -54,15 +54,26 @@ protected:
         EXPECT_FALSE(Shows("HELP ME!") || Shows("THANK YOU♥"));
     }
 
-    /// Moves to another universe, and lets the screen ready what is queued, as it does behind the cover. Returns whose
-    /// picture the universe has.
-    Chr2DsTag EnterAndWarmUp(int universe)
+    /// Moves to another universe. Returns whose picture it has.
+    Chr2DsTag Enter(int universe)
     {
         Visit(universe, 2, 0);
         RunFrame();
+        return Princess::GetChara2DTag(Princess::Of(universe, GameController::Rarity_Univ()));
+    }
+
+    /// Lets the screen do all that is queued, as it does behind the cover.
+    static void FinishWarmUp()
+    {
         while (!WarmUp::IsDone())
             WarmUp::Continue();
-        return Princess::GetChara2DTag(Princess::Of(universe, GameController::Rarity_Univ()));
+    }
+
+    Chr2DsTag EnterAndWarmUp(int universe)
+    {
+        const Chr2DsTag picture = Enter(universe);
+        FinishWarmUp();
+        return picture;
     }
 
     static std::vector<std::shared_ptr<Texture>> PicturesIn(const Object& tree)
@@ -120,15 +131,27 @@ TEST_F(CutSceneTest, OnlyTheCurrentUniversesPrincessHasHerPicturesReady)
 
     GoalPics::ToggleMoeType();
     RunFrame();
+    FinishWarmUp();
     EXPECT_THAT(OnCard(second), Each(false));
     GoalPics::ToggleMoeType();
     RunFrame();
-    while (!WarmUp::IsDone())
-        WarmUp::Continue();
+    FinishWarmUp();
     KidnapUntilThePlea();
     const std::vector shown = PicturesIn(Scene::FindFirst<Anim2D>()->Owner());
     EXPECT_EQ(shown, PicturesIn(*PrefabAtlas::Get(second)->Template()));
     EXPECT_TRUE(std::ranges::all_of(shown, &Texture::IsOnCard));
+}
+
+// As when the player switches pictures off, or leaves the universe, before the warm-up reaches them.
+TEST_F(CutSceneTest, APrincessLeftBeforeHerPicturesAreReadyHasNoneDrawnLater)
+{
+    RequireOffscreenContext();
+    const Chr2DsTag left = Enter(1);
+    int universe = 2;
+    while (Enter(universe) == left)
+        ++universe;
+    FinishWarmUp();
+    EXPECT_THAT(OnCard(left), testing::Each(false));
 }
 
 TEST_F(CutSceneTest, TheKidnapHoldsTheBattleAndThenGivesItBack)

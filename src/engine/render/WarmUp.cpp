@@ -77,8 +77,10 @@ void QueuePictures(Object& tree)
 
 void LetGoOfPictures(Object& tree)
 {
-    for (const std::shared_ptr<Texture>& picture : PicturesOf(tree))
-        picture->LetGo();
+    // In turn with the rest, so that a picture queued before and not yet ready is let go after it, and not brought
+    // back by it.
+    for (std::shared_ptr<Texture>& picture : PicturesOf(tree))
+        Queue([picture = std::move(picture)] { picture->LetGo(); });
 }
 
 void Rehearse(const Texture* texture)

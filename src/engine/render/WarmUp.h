@@ -19,7 +19,7 @@ bool IsDone();
 /// Queues the pictures that the tree's components name, active or not, so that each is ready before it is first seen.
 void QueuePictures(Object& tree);
 /// The vector pictures that the tree's components name give up their pixels until they are next drawn, wherever else
-/// they are shown.
+/// they are shown: in turn, once the jobs queued before are done.
 void LetGoOfPictures(Object& tree);
 
 /// Draws with the texture, off screen, in each way that the game may: a driver compiles a shader for each at first use.
