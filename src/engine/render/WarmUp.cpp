@@ -71,8 +71,13 @@ bool IsDone()
 
 void QueuePictures(Object& tree)
 {
-    for (std::shared_ptr<Texture>& picture : PicturesOf(tree))
-        Queue([picture = std::move(picture)] { Rehearse(picture.get()); });
+    // A picture loaded just now was queued by its loading too, and is on the card by the time its turn comes here.
+    for (std::shared_ptr<Texture>& picture : PicturesOf(tree)) {
+        Queue([picture = std::move(picture)] {
+            if (!picture->IsOnCard())
+                Rehearse(picture.get());
+        });
+    }
 }
 
 void LetGoOfPictures(Object& tree)
