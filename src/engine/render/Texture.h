@@ -12,13 +12,14 @@ namespace engine {
 
 struct Node;
 
-/// A picture that the graphics card can sample: RGBA bytes with premultiplied alpha, top row first.
+/// A picture that the graphics card can sample: RGBA bytes with premultiplied alpha, or one byte of coverage a pixel,
+/// top row first.
 /// It touches the card only when first drawn, so it can be made and changed where nothing is ever drawn.
 class Texture {
 public:
     enum class Format {
         Rgba,
-        /// One byte a pixel, sampled as white of that alpha: a quarter of the memory, for text and masks.
+        /// One byte a pixel, sampled as white of that alpha: a quarter of the memory, for text.
         Coverage,
     };
 
