@@ -7,6 +7,9 @@
 
 #include <chrono>
 #include <deque>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace engine::WarmUp {
 namespace {
@@ -47,6 +50,15 @@ std::vector<std::shared_ptr<Texture>> PicturesOf(Object& tree)
     return pictures;
 }
 
+/// The jobs leave holes in the heap where their working memory was, and letting go of pictures leaves more. The
+/// allocator keeps such pages unless asked.
+void GiveBackFreeMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 } // namespace
 
 void Queue(std::function<void()> job)
@@ -56,12 +68,16 @@ void Queue(std::function<void()> job)
 
 void Continue()
 {
+    if (Jobs().empty())
+        return;
     const auto deadline = std::chrono::steady_clock::now() + timePerFrame;
     while (!Jobs().empty() && std::chrono::steady_clock::now() < deadline) {
         const std::function<void()> job = std::move(Jobs().front());
         Jobs().pop_front();
         job();
     }
+    if (Jobs().empty())
+        GiveBackFreeMemory();
 }
 
 bool IsDone()
