@@ -11,8 +11,9 @@ namespace engine {
 namespace {
 
 constexpr float largestRaster = 2048;
-/// Rasters that no image uses are kept for a while, since a blinking or pooled image soon wants its own back.
-constexpr size_t spareRasters = 256;
+/// Rasters that no image uses are kept while they take no more memory than this, since a blinking, pooled or growing
+/// image soon wants its own back.
+constexpr size_t spareRasterBytes = size_t{1} << 20;
 const Box wholePicture{{0, 0}, {1, 1}};
 
 struct SpriteFile {
@@ -44,15 +45,20 @@ std::shared_ptr<const Texture> Rasterised(const Svg& svg, Vec2 pixels)
 {
     // Never destroyed: the textures would outlive the graphics context.
     static auto& rasters = *new std::map<std::tuple<const Svg*, int, int>, std::shared_ptr<const Texture>>;
-    static size_t sweepAt = spareRasters;
-    if (rasters.size() > sweepAt) {
-        std::erase_if(rasters, [](const auto& entry) { return entry.second.use_count() == 1; });
-        sweepAt = rasters.size() + spareRasters;
-    }
     const glm::ivec2 size(glm::clamp(glm::round(pixels), 1.0f, largestRaster));
     auto& raster = rasters[{&svg, size.x, size.y}];
-    if (!raster)
-        raster = std::make_shared<Texture>(size.x, size.y, svg.Rasterise(size.x, size.y));
+    if (raster)
+        return raster;
+    // Only a new raster adds memory, so that is when the spare ones are weighed.
+    const auto isSpare = [](const auto& entry) { return entry.second.use_count() == 1; };
+    size_t spareBytes = 0;
+    for (const auto& entry : rasters) {
+        if (isSpare(entry))
+            spareBytes += size_t(entry.second->Width()) * entry.second->Height() * 4;
+    }
+    if (spareBytes > spareRasterBytes)
+        std::erase_if(rasters, isSpare);
+    raster = std::make_shared<Texture>(size.x, size.y, svg.Rasterise(size.x, size.y));
     return raster;
 }
 
