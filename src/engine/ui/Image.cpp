@@ -11,8 +11,8 @@ namespace engine {
 namespace {
 
 constexpr float largestRaster = 2048;
-/// Rasters that no image uses are kept while they take no more memory than this, since a blinking, pooled or growing
-/// image soon wants its own back.
+/// Rasters that no image uses are kept, since a blinking, pooled or growing image soon wants its own back; when a new
+/// one is made while they take more memory than this, they all go.
 constexpr size_t spareRasterBytes = size_t{1} << 20;
 const Box wholePicture{{0, 0}, {1, 1}};
 
