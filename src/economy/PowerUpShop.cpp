@@ -74,6 +74,9 @@ bool PowerUpShop::BuyPowLevel(int addingLv, POW_TYPE pType, bool isSingleButton)
         if (pType == POW_TYPE::WeaponG && IsBombPurchased(power.level))
             pWeapon->ReleaseBomb();
     }
+    // In the frame of the payment, so that no quit or kill can give the fund back and keep the tutorial's step.
+    if (bought > 0)
+        GameController::SaveFund();
 
     if (isSingleButton) {
         AudioManager::RestartSE(purchaseSound);

@@ -24,13 +24,18 @@ TEST_F(PowerUpShopTest, BuysWhatTheFundCoversAndCountsOnlyIncome)
     EXPECT_EQ(GameController::displayingFund, 60 - 25 - 28);
 }
 
-TEST_F(PowerUpShopTest, ASavedFundKeepsTheLevelsThatItBought)
+TEST_F(PowerUpShopTest, APurchaseIsSavedInItsFrameWithTheLevelsThatItBought)
 {
-    GameController::Fund_Univ = 30;
-    GameController::SizeUpPlayer(1);
-    GameController::SaveFund();
+    for (const auto buy : {+[] { GameController::SizeUpPlayer(1); }, +[] { GameController::PowUpAll(); }}) {
+        GameController::Fund_Univ = 26;
+        GameController::myPow_Unv = defaultPowerUps;
+        buy();
+        RunFrames(1);
+        EXPECT_EQ(GameController::GetDouble(SaveKeys::FUND_KEY), 1);
+        EXPECT_EQ(Preferences::GetRecord<PowerUP>(SaveKeys::POWER_KEY[0])->level, 1);
+    }
     Relaunch();
-    EXPECT_EQ(GameController::Fund_Univ, 5);
+    EXPECT_EQ(GameController::Fund_Univ, 1);
     EXPECT_EQ(Level(POW_TYPE::Size), 1);
 }
 
