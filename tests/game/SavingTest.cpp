@@ -1,3 +1,5 @@
+#include "engine/storage/SaveTable.h"
+#include "engine/storage/Storage.h"
 #include "game/GameController.h"
 #include "tests/support/EngineTest.h"
 
@@ -113,22 +115,33 @@ TEST_F(SavingTest, ValuesOutOfRangeAreRepaired)
     EXPECT_EQ(Game::statTotalBattleTime, TimeSpan());
 }
 
-TEST_F(SavingTest, OnlyAFullMementoListMayHoldFewerThanWereFound)
+TEST_F(SavingTest, TheMementoCountIsTakenFromTheListAndOnlyAFullListMayHoldFewer)
 {
+    constexpr int missing = INT_MIN;
     const struct {
         int count, length, filled, repairedCount, latestIndex;
     } cases[] = {{5, 32, 5, 5, 4},
                  {40, 32, 32, 32, 31},
                  {9, 2, 2, 2, 1},
                  {-4, 32, 0, 0, -1},
+                 {0, 32, 3, 3, 2},
+                 {missing, 32, 3, 3, 2},
+                 {2, 2048, 1500, 1500, 1499},
+                 {16'000, 16'384, 16'384, 16'384, 16'383},
                  {16'384, 16'384, 16'384, 16'384, 16'383},
                  {16'385, 16'384, 16'384, 16'385, 0}};
     for (const auto& stored : cases) {
+        SCOPED_TRACE(stored.count);
         StoreMementos(stored.count, stored.length, stored.filled);
+        if (stored.count == missing)
+            Preferences::Delete("foundMementosNumber");
+        const size_t setAside = Storage::Tables().setAside.All().size();
         Game::Load();
         EXPECT_EQ(Game::foundMementosNum, stored.repairedCount);
         EXPECT_EQ(Game::LatestMementoSeedIndex(), stored.latestIndex);
         EXPECT_GE(Game::dataForSave.seeds.size(), 32u);
+        const bool wasWrong = stored.count != missing && stored.count != stored.repairedCount;
+        EXPECT_EQ(Storage::Tables().setAside.All().size(), setAside + wasWrong);
     }
 }
 

@@ -95,8 +95,12 @@ void MementoStore::LoadMementoSeeds()
     // Older versions kept the list among the preferences, and without goal zones.
     const auto olderCopy = Preferences::GetRecord<MementoList>(SaveKeys::SAVED_SEEDS_KEY);
     dataForSave = olderCopy ? *olderCopy : ReadFromStringStore().value_or(MementoList{});
-    foundMementosNum = Preferences::GetInt(SaveKeys::FOUND_MEMENTOS_KEY);
+    // A count that is missing or unreadable reads as -1, which the list then corrects.
+    const int storedCount = Preferences::GetInt(SaveKeys::FOUND_MEMENTOS_KEY, -1);
+    foundMementosNum = storedCount;
     RepairMementoList(dataForSave, foundMementosNum);
+    if (foundMementosNum != storedCount)
+        Preferences::SetAside(SaveKeys::FOUND_MEMENTOS_KEY);
     if (olderCopy && CorrectGoalIndexInMementoSeeds())
         SaveMementoSeeds();
 }
@@ -111,10 +115,10 @@ void MementoStore::RepairMementoList(MementoList& list, int& foundCount)
     size_t filled = seeds.size();
     while (filled > 0 && seeds[filled - 1].IsBlank())
         --filled;
-    // Only a full list, which is a ring, can hold fewer than have been found.
-    foundCount = std::max(foundCount, 0);
-    if (filled < maxLength)
-        foundCount = std::min(foundCount, static_cast<int>(filled));
+    // The list is the truth, since the count is written with it: only a full list, which is a ring, can hold fewer
+    // than have been found.
+    const int listed = static_cast<int>(filled);
+    foundCount = filled < maxLength ? listed : std::max(foundCount, listed);
 }
 
 bool MementoStore::CorrectGoalIndexInMementoSeeds()
