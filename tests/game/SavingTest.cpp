@@ -86,6 +86,24 @@ TEST_F(SavingTest, AnUnreadableValueGivesItsDefaultAndTheOthersStillLoad)
     EXPECT_EQ(Game::stats.numberOfBattles, 1);
 }
 
+TEST_F(SavingTest, AnUnreadableDateAndAnImpossibleTimeAreSetAside)
+{
+    Preferences::SetString("latestBattleDate", "yesterday");
+    Preferences::SetString("totalPlaytime", "-30");
+    Preferences::SetString("BattleTime_Msec", "1e40");
+    Preferences::SetString("totalBattleTime_Univ", "12.5");
+
+    Game::Load();
+    EXPECT_EQ(Game::statLatestBattleDateUTC, DateTime::UtcNow());
+    EXPECT_EQ(Game::statTotalBattleTime, TimeSpan());
+    EXPECT_EQ(Game::battleTime_currentMsec, TimeSpan());
+    EXPECT_EQ(Game::totalbattleTime_Univ.TotalSeconds(), 12.5);
+    std::vector<std::string> setAside;
+    for (const auto& [key, value] : Storage::Tables().setAside.All())
+        setAside.push_back(key.substr(0, key.find(' ')));
+    EXPECT_THAT(setAside, testing::UnorderedElementsAre("latestBattleDate", "totalPlaytime", "BattleTime_Msec"));
+}
+
 TEST_F(SavingTest, ValuesOutOfRangeAreRepaired)
 {
     Preferences::SetInt("bossSectorInterval", 0);

@@ -20,10 +20,21 @@ constexpr double maxSavedSeconds = 100.0 * 365 * 24 * 60 * 60;
 TimeSpan GetTime(std::string_view key)
 {
     const double seconds = Saving::GetDouble(key);
-    if (seconds <= maxSavedSeconds)
-        return TimeSpan::FromSeconds(std::max(seconds, 0.0));
+    if (seconds >= 0 && seconds <= maxSavedSeconds)
+        return TimeSpan::FromSeconds(seconds);
     Preferences::SetAside(key);
     return {};
+}
+
+/// Now, when the key is missing or its text is not a date.
+DateTime GetDate(std::string_view key)
+{
+    const std::string text = Preferences::GetString(key);
+    if (const std::optional<DateTime> date = DateTime::FromPackedText(text))
+        return *date;
+    if (!text.empty())
+        Preferences::SetAside(key);
+    return DateTime::UtcNow();
 }
 
 bool IsSound(const PowerUP& power)
@@ -189,8 +200,7 @@ void Saving::LoadStats()
     if (wereSaved && !stored)
         stats.numberOfBattles = 1;
     statTotalBattleTime = GetTime(TOTAL_PLAY_TIME_KEY);
-    statLatestBattleDateUTC =
-        DateTime::FromPackedText(Preferences::GetString(LATEST_BATTLE_DATE_KEY)).value_or(DateTime::UtcNow());
+    statLatestBattleDateUTC = GetDate(LATEST_BATTLE_DATE_KEY);
 }
 
 void Saving::LoadLockStatus()
