@@ -52,6 +52,12 @@ void PowerUpShop::AddFund(double amount)
     fundTw = Tweens::Field(Instance, displayingFund, Fund_Univ, FadeTime());
 }
 
+void PowerUpShop::ShowFundAtOnce()
+{
+    fundTw.Kill();
+    displayingFund = Fund_Univ;
+}
+
 void PowerUpShop::Vfx_UsingFund(double quantity, Vec3 from, Vec3 to, bool isRandomNum)
 {
     const int count = isRandomNum ? Random::Int(1, mostFundSprites + 1) : 1;

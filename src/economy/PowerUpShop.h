@@ -9,6 +9,8 @@ class PowerUpShop : public ControllerState {
 public:
     /// A negative amount pays.
     static void AddFund(double amount);
+    /// The fund label stops counting and shows the fund as it is.
+    static void ShowFundAtOnce();
     /// Flies fund sprites between two places in the world, coloured for their share of `quantity`.
     static void Vfx_UsingFund(double quantity, Vec3 from, Vec3 to, bool isRandomNum);
 

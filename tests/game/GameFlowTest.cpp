@@ -108,6 +108,19 @@ TEST_F(GameFlowTest, ABattleIsPaidOutAndSavedAndThePreparationOpensAgain)
     EXPECT_TRUE(PrepareBattle::IsPreparingBattle());
 }
 
+TEST_F(GameFlowTest, ANewUniverseShowsItsFundAtOnce)
+{
+    Boot();
+    Game::Fund_Univ = 0;
+    Game::AddFund(0);
+    RunSeconds(2);
+    Game::AddFund(300);
+    Game::ResetGameProgressAndSavedData(true);
+    RunFrames(1);
+    EXPECT_EQ(Game::displayingFund, 10);
+    EXPECT_EQ(RichText::Parse(Game::fundLabel->Text()).text, "♦10");
+}
+
 TEST_F(GameFlowTest, TheClockWaitsWhilePausedAndNeverRunsOutWhileABossGoesDown)
 {
     Boot();

@@ -263,6 +263,7 @@ void Saving::ResetGameProgressAndSavedData(bool isNewUniverse)
     for (SectorRing::Sector& sector : GameController::setUppdSctrs)
         sector.DestroySelf();
     Fund_Univ = startFund;
+    GameController::ShowFundAtOnce();
     battleTime_currentMsec = {};
 
     if (!isNewUniverse) {
