@@ -151,6 +151,9 @@ void BookMarkUniverse::Visit() const
     const Bookmark bookmark = Stored();
     if (!bookmark.hasBuilt || UtilityTool::IsCompetionDailyRunSeed(bookmark.univNumber))
         return;
+    // As a portal does: a bookmarked universe is ordinary play, without the run's perks, soul effect or levels.
+    if (DailyPlay::IsCompetition())
+        DailyPlay::ForceCurrentRunTo(DailyPlay::RunType::NoneSelected);
     GameController::generateUniv->GenerateNewUniverse(bookmark.univNumber);
     Restore(bookmark);
     Caption::Instance->Display(LanguageManager::Get(WORD_KEY::bookMark_restore));

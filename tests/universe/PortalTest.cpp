@@ -2,6 +2,7 @@
 #include "economy/PerkModel.h"
 #include "economy/RareCoin.h"
 #include "economy/UnlockNew.h"
+#include "results/DailyPlay.h"
 #include "results/UnivResult.h"
 #include "tests/support/GameTest.h"
 #include "text/LanguageManager.h"
@@ -296,6 +297,33 @@ TEST_F(Portal, ABookmarkGivesItsUniverseBackUntilThatIsCleared)
     ClearUniverse();
     RunFrames(2);
     EXPECT_FALSE(Game::gameProgress.bookMark.hasBuilt);
+}
+
+TEST_F(Portal, ABookmarkVisitedFromTheCommonRunIsOrdinaryPlay)
+{
+    using enum DailyPlay::RunType;
+    Enter(500);
+    OpenScreen();
+    Answer("AddBookmark");
+    Answer("DialogueManager/Yes");
+    const auto visitFrom = [this](DailyPlay::RunType run) {
+        DailyPlay::data.currentRun = DailyRun::Today(run);
+        Enter(run == CommonFighter ? PortalSearch::GetDailyEventUnivSeedNumber(run) : 501);
+        EXPECT_EQ(DailyPlay::IsCompetition(), run == CommonFighter);
+        OpenScreen();
+        BookMarkUniverse::Instance->Visit();
+        Arrive();
+        ReachMenu();
+        EXPECT_EQ(Game::universeNumber_Univ, 500);
+        EXPECT_EQ(DailyPlay::CurrentState(), DailyRunState::WaitingNewRun1);
+        EXPECT_EQ(Game::totalPerks.iValue, Game::GetSavedTotalPerks().iValue);
+        std::vector<int> levels;
+        for (const PowerUP& power : Game::myPow_Unv)
+            levels.push_back(power.level);
+        return std::tuple(levels, Game::univProgress.totalSoulEffect_Univ);
+    };
+    const auto ordinary = visitFrom(NoneSelected);
+    EXPECT_EQ(visitFrom(CommonFighter), ordinary);
 }
 
 TEST_F(Portal, TheTotalPanelShowsEachContentInItsTurn)
