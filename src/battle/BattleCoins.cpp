@@ -184,12 +184,15 @@ void BattleCoins::AddBattleCoinsToFund()
     stats.totalNumberOfBattleCoins = SaturatedSum(stats.totalNumberOfBattleCoins, fundCoins);
 
     const Vec3 counter = battleCoinUI->Require<Rect>().WorldCenter();
+    GameController::AddFundShownOnArrival(fundCoins * PerkedBattleCoinValue());
     CoinVfx::Show(CoinVfx::COIN::FundCoin, fundCoins, counter, FundDisplayerWorldPos());
     if (rareCoins > 0) {
         // Winning a rare coin does not cost the player the battle coin's fund.
         Fund_Univ = Fund_Univ + rareCoins * PerkedBattleCoinValue();
         AwardRareCoins(rareCoins, counter, "BonusInPlay");
     }
+    GameController::SaveFund();
+    GameController::SaveStats();
 }
 
 int BattleCoins::LotRareCoinNumFrom(int n)

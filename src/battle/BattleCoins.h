@@ -42,6 +42,7 @@ public:
 
     /// The fund that one battle coin is worth.
     static double PerkedBattleCoinValue();
+    /// Pays their fund and rare coins at once; the coins that fly to the counters only show it.
     static void AddBattleCoinsToFund();
     /// How many rare coins `n` battle coins win. Re-seeds the shared generator.
     static int LotRareCoinNumFrom(int n);

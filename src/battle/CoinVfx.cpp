@@ -37,10 +37,9 @@ const Vec3 tumble{0, 3600, 360};
 
 void Arrive(const CoinStyle& style, int index, bool isLast)
 {
+    // The fund was paid and saved when the coins set off.
     if (style.kind == COIN::FundCoin) {
-        GameController::AddFund(GameController::PerkedBattleCoinValue());
-        if (isLast)
-            GameController::SaveFund();
+        GameController::ShowArrivedFund(GameController::PerkedBattleCoinValue(), isLast);
         return;
     }
     if (style.kind == COIN::RareCoin)

@@ -48,14 +48,32 @@ void PowerUpShop::AddFund(double amount)
             *earned = std::min(*earned + amount, FUND_UPPER_LIMIT);
     }
     Fund_Univ += amount;
-    fundTw.Complete();
-    fundTw = Tweens::Field(Instance, displayingFund, Fund_Univ, FadeTime());
+    CountFundOnLabel();
+}
+
+void PowerUpShop::AddFundShownOnArrival(double amount)
+{
+    fundInFlight += std::max(amount, 0.0);
+    AddFund(amount);
+}
+
+void PowerUpShop::ShowArrivedFund(double amount, bool isLast)
+{
+    fundInFlight = isLast ? 0 : std::max(fundInFlight - amount, 0.0);
+    CountFundOnLabel();
 }
 
 void PowerUpShop::ShowFundAtOnce()
 {
     fundTw.Kill();
+    fundInFlight = 0;
     displayingFund = Fund_Univ;
+}
+
+void PowerUpShop::CountFundOnLabel()
+{
+    fundTw.Complete();
+    fundTw = Tweens::Field(Instance, displayingFund, std::max(Fund_Univ - fundInFlight, 0.0), FadeTime());
 }
 
 void PowerUpShop::Vfx_UsingFund(double quantity, Vec3 from, Vec3 to, bool isRandomNum)

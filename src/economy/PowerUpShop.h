@@ -9,6 +9,10 @@ class PowerUpShop : public ControllerState {
 public:
     /// A negative amount pays.
     static void AddFund(double amount);
+    /// Earns it at once, while the label counts it only as coins that fly to it arrive (`ShowArrivedFund`).
+    static void AddFundShownOnArrival(double amount);
+    /// The label counts a coin's worth of that fund; the last coin brings what is left.
+    static void ShowArrivedFund(double amount, bool isLast);
     /// The fund label stops counting and shows the fund as it is.
     static void ShowFundAtOnce();
     /// Flies fund sprites between two places in the world, coloured for their share of `quantity`.
@@ -50,8 +54,11 @@ public:
 
 private:
     static void TakeBoughtLevelsIntoBattle();
+    /// The label counts towards the fund, less what is still flying to it.
+    static void CountFundOnLabel();
 
     static inline Tween fundTw;
+    static inline double fundInFlight = 0;
 };
 
 } // namespace outgrow

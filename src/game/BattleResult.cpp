@@ -45,6 +45,7 @@ constexpr float crackerDrop = 2;
 void BattleResult::Awake()
 {
     Instance = this;
+    Device::Current().HoldQuitWhile([] { return GameController::isBattleUnpaid; });
     UtilityTool::SetCanvasGroup(panel, false);
     progressBarDefaultPos = progressBar->AnchoredPosition();
     resultFighterIcon->SetEnabled(false);
@@ -84,7 +85,11 @@ Routine BattleResult::Result()
     AnimateResult();
     DrawResult();
     while (!isResultConfirmed) {
-        AddFlightBonus();
+        // A quit waits for the battle to be paid, so the result takes what it has counted so far.
+        if (Device::Current().IsQuitRequested())
+            PressConfirm();
+        else
+            AddFlightBonus();
         co_await NextFrame();
     }
     OnExitResultDialog();
@@ -92,15 +97,11 @@ Routine BattleResult::Result()
 
 void BattleResult::BreakDstRecord()
 {
-    DstRecord& stored = GameController::univProgress.dstRecord;
-    const DstRecord reached{GameController::CurrentZoneIndex(),
-                            FloorToInt(ProgressIndicator::metaSectorProgressValue_MSec * 100)};
-    hasBrokenProgressRecord = reached.IsBetterThan(stored);
-    destroyedBossNum = reached.BossNumFrom(stored);
-    if (hasBrokenProgressRecord) {
-        stored = reached;
-        GameController::univProgress.Save();
-    }
+    const DstRecord& stored = GameController::univProgress.dstRecord;
+    reachedRecord = {GameController::CurrentZoneIndex(),
+                     FloorToInt(ProgressIndicator::metaSectorProgressValue_MSec * 100)};
+    hasBrokenProgressRecord = reachedRecord.IsBetterThan(stored);
+    destroyedBossNum = reachedRecord.BossNumFrom(stored);
 }
 
 void BattleResult::AnimateResult()
@@ -175,7 +176,7 @@ double BattleResult::BattleCoinBonus() const
     return GameController::battleCoinNum * countUp.battleCoinValue;
 }
 
-/// The battle coins are paid later, when they fly to the fund.
+/// What the result has counted joins the battle, which the ending pays and saves in this same frame.
 void BattleResult::PressConfirm()
 {
     if (std::exchange(isResultConfirmed, true))
@@ -183,6 +184,9 @@ void BattleResult::PressConfirm()
     flight.Kill();
     GameController::currentScore += BossBonus();
     GameController::currentScore += countUp.progressBonus;
+    // Not before now: a record saved without its bonus would never pay for those bosses again.
+    if (hasBrokenProgressRecord)
+        GameController::univProgress.dstRecord = reachedRecord;
 }
 
 void BattleResult::OnExitResultDialog()

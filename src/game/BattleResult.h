@@ -108,6 +108,7 @@ private:
     Ref<Image> ghostImage, resultFighterIcon;
 
     bool hasBrokenProgressRecord = false;
+    DstRecord reachedRecord;
     /// The zones gained beyond the old record.
     int destroyedBossNum = 0;
     CountUp countUp;

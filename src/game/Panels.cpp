@@ -76,6 +76,11 @@ void Panels::Update()
 
 void Panels::HandleBackButton()
 {
+    // The result is shown outside the battle; back confirms it, so that no quit can come before its payment.
+    if (BattleResult::Instance->isShowingResult) {
+        BattleResult::Instance->PressConfirm();
+        return;
+    }
     if (Caption::Instance->Message() == quitPrompt) {
         Device::Current().Quit();
         return;

@@ -61,7 +61,10 @@ TEST_F(BattleCoinsTest, EveryCoinPaysItsFundEvenBeyondThePoolsSprites)
     const int rareCoins = RareCoin::Num(RareCoin::STAT::Current) + 4;
     Game::battleCoinNum = coins;
     Game::AddBattleCoinsToFund();
+    EXPECT_DOUBLE_EQ(Game::GetDouble(SaveKeys::FUND_KEY), fund) << "saved before the coins arrive";
+    EXPECT_LT(Game::displayingFund, fund) << "shown as they arrive";
     RunSeconds(4);
+    EXPECT_DOUBLE_EQ(Game::displayingFund, fund);
 
     EXPECT_EQ(Game::battleCoinNum, 0);
     EXPECT_EQ(Game::stats.totalNumberOfBattleCoins, coins - 4);

@@ -1,6 +1,7 @@
 #include "game/BattleResult.h"
 
 #include "economy/RareCoin.h"
+#include "engine/input/InputFeed.h"
 #include "story/DialogueManager.h"
 #include "tests/support/GameTest.h"
 
@@ -69,7 +70,6 @@ TEST_F(BattleResultTest, TheCountUpPaysForTheWayAndForNewBosses)
     Game::sectorIndex = Game::GetSubSec0SectorIndexFromMetaSecIndex(1);
     Game::BreakBattle(true);
     RunSeconds(6);
-    EXPECT_EQ(Game::univProgress.dstRecord.zoneIndex, 1);
     EXPECT_TRUE(Result().HasDestoyedNewBossLastTime());
 
     // A percent of the second zone is worth 16, and its boss a hundred of those. The first zone adds 2 a frame.
@@ -78,6 +78,7 @@ TEST_F(BattleResultTest, TheCountUpPaysForTheWayAndForNewBosses)
     Result().PressConfirm();
     EXPECT_GT(Game::currentScore - score, 1600 + 60);
     EXPECT_LT(Game::currentScore - score, 1600 + 400);
+    EXPECT_EQ(Game::univProgress.dstRecord.zoneIndex, 1);
 }
 
 TEST_F(BattleResultTest, ClaimingEarlyStopsTheCountUp)
@@ -90,6 +91,70 @@ TEST_F(BattleResultTest, ClaimingEarlyStopsTheCountUp)
     RunSeconds(0.7f);
     EXPECT_EQ(Game::sectorLabel->Text(), "untouched");
     EXPECT_TRUE(Scene::Find("ProgressBar/Ghost")->Require<Image>().IsEnabled());
+}
+
+/// What the store holds after a frame, which is what a kill in the next frame would leave of the battle.
+struct SavedBattle {
+    int battles = 0;
+    double fund = 0;
+    int recordZone = 0;
+    int battleCoins = 0;
+    int rareCoins = 0;
+    double playTime = 0;
+
+    static SavedBattle Read()
+    {
+        const auto stats = Preferences::GetRecord<Stats>(SaveKeys::STATS_KEY).value_or(Stats{});
+        const auto progress =
+            Preferences::GetRecord<UnivProgress>(SaveKeys::UNIV_PROGRESS_KEY).value_or(UnivProgress{});
+        const auto vault = Preferences::GetRecord<RareCoin::Vault>("RareCoin_KEY", Preferences::Form::Enciphered);
+        return {stats.numberOfBattles,        Game::GetDouble(SaveKeys::FUND_KEY),
+                progress.dstRecord.zoneIndex, stats.totalNumberOfBattleCoins,
+                vault ? vault->coinNum : 0,   Game::GetDouble(SaveKeys::TOTAL_PLAY_TIME_KEY)};
+    }
+    bool operator==(const SavedBattle&) const = default;
+};
+
+TEST_F(BattleResultTest, AKillAtAnyFrameOfTheEndKeepsTheWholeBattleOrNoneOfIt)
+{
+    Game::sectorIndex = Game::GetSubSec0SectorIndexFromMetaSecIndex(1);
+    Game::currentScore = 500;
+    Game::battleCoinNum = 30;
+    RunFrames(1);
+    const SavedBattle before = SavedBattle::Read();
+    std::vector<SavedBattle> kills;
+    Game::BreakBattle(true);
+    for (int frame = 0; Game::battleSubstate != BATTLE_SUBSTATE::None || frame < 240; ++frame) {
+        ASSERT_LT(frame, 3000);
+        if (frame == 120) {
+            InputFeed::KeyDown(Key::Back);
+            InputFeed::KeyUp(Key::Back);
+        }
+        RunFrames(1);
+        kills.push_back(SavedBattle::Read());
+    }
+
+    const SavedBattle after = kills.back();
+    EXPECT_EQ(after.battles, before.battles + 1);
+    EXPECT_GT(after.fund, before.fund + 500);
+    EXPECT_EQ(after.recordZone, 1);
+    EXPECT_GT(after.battleCoins, before.battleCoins);
+    EXPECT_GT(after.playTime, before.playTime);
+    for (size_t frame = 0; frame < kills.size(); ++frame)
+        EXPECT_TRUE(kills[frame] == before || kills[frame] == after) << "after frame " << frame;
+}
+
+TEST_F(BattleResultTest, AQuitDuringTheResultWaitsForItsPayment)
+{
+    Game::BreakBattle(true);
+    RunSeconds(1);
+    ASSERT_TRUE(Result().isShowingResult);
+    const int battles = Game::stats.numberOfBattles;
+    device.Quit();
+    EXPECT_FALSE(device.IsQuitting());
+    EXPECT_TRUE(RunUntil([this] { return device.IsQuitting(); }, 10));
+    EXPECT_EQ(Preferences::GetRecord<Stats>(SaveKeys::STATS_KEY)->numberOfBattles, battles);
+    EXPECT_FALSE(Game::isBattleUnpaid);
 }
 
 TEST(DstRecordTest, OnlyAFartherPointIsARecord)

@@ -31,6 +31,22 @@ std::string_view Device::Version()
     return APPLICATION_VERSION;
 }
 
+void Device::Quit()
+{
+    if (!quitRequestedAt)
+        quitRequestedAt = UtcNow();
+}
+
+bool Device::IsQuitting() const
+{
+    // Long enough for a frame or two of work, short enough that a quit is never lost.
+    constexpr double mostHoldingSeconds = 5;
+    if (!quitRequestedAt)
+        return false;
+    const bool isHeld = quitHold && quitHold() && (UtcNow() - *quitRequestedAt).TotalSeconds() < mostHoldingSeconds;
+    return !isHeld;
+}
+
 void Device::DeliverAnswers()
 {
     for (const auto& answer : std::exchange(answers, {}))

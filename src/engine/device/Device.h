@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,9 +64,12 @@ public:
     /// The picture as it is now.
     virtual Snapshot CaptureScreen() { return CaptureFrame(ScreenSize()); }
 
-    /// Ends the application once this frame is over.
-    void Quit() { isQuitting = true; }
-    bool IsQuitting() const { return isQuitting; }
+    /// Ends the application once this frame is over, or, while something holds it, once that lets go.
+    void Quit();
+    bool IsQuitRequested() const { return quitRequestedAt.has_value(); }
+    bool IsQuitting() const;
+    /// While `isBusy` says so, a quit waits, for a few seconds at most: for work that must not be cut in half.
+    void HoldQuitWhile(std::function<bool()> isBusy) { quitHold = std::move(isBusy); }
 
     /// Sets who is told the address that opened the application, and those that arrive while it runs. Links wait for
     /// a handler.
@@ -84,7 +88,8 @@ private:
     std::vector<std::function<void()>> answers;
     std::vector<std::string> links;
     std::function<void(const std::string&)> linkHandler;
-    bool isQuitting = false;
+    std::optional<DateTime> quitRequestedAt;
+    std::function<bool()> quitHold;
 };
 
 } // namespace engine

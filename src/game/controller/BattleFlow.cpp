@@ -117,7 +117,7 @@ void BattleFlow::SetUp_Battle(bool isAwake)
     GameController::prevSecNum = sectorIndex - 1;
     GameController::isFirstScaleChangeInThisBattle = true;
     GameController::InitializeCoinCombos();
-    displayingFund = Fund_Univ;
+    GameController::ShowFundAtOnce();
     GameController::ResetBattleLabels();
 }
 

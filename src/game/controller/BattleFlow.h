@@ -43,6 +43,7 @@ private:
     static void SetUpItems_DependingOn(bool isWarmup);
     static void FinishItems_DependingOn(bool isWarmup);
     static void TrackProgress();
+    static void PayBattle();
     static void SettleBattle();
     static void WriteBattleResults();
     static void CountLosingStreak();

@@ -169,10 +169,13 @@ Routine BattleFlow::BattleEnding()
     gameState = GAME_STATE::MainMenu;
     GameCallbacks::ExecuteWhenExit_GameState_Battle();
 
+    // The demo's end deletes or resets everything, and the warm-up earns nothing.
+    isBattleUnpaid = !isWarmingUpApp && !DemoBattle::IsPlaying();
     if (std::exchange(shouldShowResultOnBreakBattle, false)) {
         BattleResult::Instance->Run(BattleResult::Instance->Result());
         co_await Until([] { return BattleResult::Instance->isResultConfirmed; });
     }
+    PayBattle();
     if (!isWarmingUpApp && !DailyPlay::IsCompetition() && (IsUniverseCleared() || universeNumber_Univ == 0))
         co_await CoverScreen::Instance->TellStory();
 
@@ -188,23 +191,31 @@ Routine BattleFlow::BattleEnding()
     FinishEndingBattle();
 }
 
-/// Pays out, counts and saves.
+/// Pays out and counts all that an ordinary battle earned, and saves it, in the frame in which its result is confirmed:
+/// a quit or a kill keeps the whole battle or none of it.
+void BattleFlow::PayBattle()
+{
+    if (!std::exchange(isBattleUnpaid, false))
+        return;
+    GameController::AddBattleCoinsToFund();
+    CountLosingStreak();
+    WriteBattleResults();
+    if (IsUniverseCleared() && stats.battles_Univ == 1) {
+        gameProgress.firstFlightClear_InRarityIndex[Rarity_Univ()] = true;
+        GameController::SaveGameProgress();
+    }
+    GameController::Save();
+}
+
+/// Clears the field for the next battle.
 void BattleFlow::SettleBattle()
 {
-    if (!isWarmingUpApp) {
-        GameController::AddBattleCoinsToFund();
-        CountLosingStreak();
-    }
     GameController::AbortAllSectors();
     FinishItems_DependingOn(isWarmingUpApp);
 
     SelectStartZone(CurrentZoneIndex());
     sectorIndex = GetSubSec0SectorIndexFromMetaSecIndex(startMetaSectorIndexPlayerSelected);
     currentScore = 0;
-    if (IsUniverseCleared() && stats.battles_Univ == 1) {
-        gameProgress.firstFlightClear_InRarityIndex[Rarity_Univ()] = true;
-        GameController::SaveGameProgress();
-    }
     GameController::Save();
 }
 
@@ -221,12 +232,14 @@ void BattleFlow::CountLosingStreak()
 
 void BattleFlow::FinishItems_DependingOn(bool isWarmup)
 {
-    if (isWarmup)
+    if (isWarmup) {
         isFirsttimeAfterWarmingUp = true;
-    else if (DemoBattle::IsPlaying())
+    } else if (DemoBattle::IsPlaying()) {
+        CountLosingStreak();
         DemoBattle::Instance->Play(false);
-    else
-        WriteBattleResults();
+        // After the reset, since the demo's coins are the first fund of the universe that follows.
+        GameController::AddBattleCoinsToFund();
+    }
 }
 
 void BattleFlow::WriteBattleResults()

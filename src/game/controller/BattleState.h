@@ -51,6 +51,8 @@ struct BattleState {
 
     static inline Clamped<double, -UniverseState::PRICE_UPPER_LIMIT, UniverseState::PRICE_UPPER_LIMIT> currentScore =
         0.0;
+    /// From the end of an ordinary battle until the frame in which all that it earned is paid and saved.
+    static inline bool isBattleUnpaid = false;
     static inline int battleCoinNum = 0;
     /// The coins of the next coin box; 0 when none is due.
     static inline int scheduledBattleCoinNum = 0;
