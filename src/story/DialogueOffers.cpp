@@ -97,14 +97,20 @@ void DialogueManager::PressBuyAd()
             PressButton(true);
         return;
     }
-    if (!buyAdPurchaseInGame->PayPriceWithResult())
+    if (currentDialogueType == TYPE::ViewAdForFund) {
+        // Paid with the reward, in its frame, so that no kill can take the price and leave the fund.
+        if (!buyAdPurchaseInGame->HasEnoughPayment())
+            return AudioManager::PlaySE("se_te");
+    } else if (buyAdPurchaseInGame->PayPriceWithResult()) {
+        SetBuyAdComboCount(buyAdComboCount + 1);
+    } else {
         return;
+    }
 
     selectorUI->SetActive(false);
     isADsPurchasedByCoin = true;
     adStatus = AD_STATUS::WatchedAd;
     status = STATUS::ResultYes;
-    SetBuyAdComboCount(buyAdComboCount + 1);
 }
 
 void DialogueManager::ShowMobileAds(TYPE rewardType)
@@ -146,10 +152,8 @@ void DialogueManager::BeginPayout(TYPE rewardType)
     const Vec3 counter = isFund ? GameController::battleCoinUI->Require<Rect>().WorldCenter()
                                 : GameController::RareCoinDisplayerWorldPos();
     offerCoins->Deliver(counter, [this] { CountDeliveredCoin(); });
-    if (isFund) {
-        GameController::giftTimer->AddPermissionNum(GiftName::GiftAd, -1);
+    if (isFund)
         PrepareBattle::Instance->AfterEarnedBonus();
-    }
 }
 
 void DialogueManager::CountDeliveredCoin()
@@ -162,16 +166,20 @@ void DialogueManager::CountDeliveredCoin()
         adStatus = AD_STATUS::RewardReceived;
 }
 
+/// What a reward costs is taken in its frame too: the skip's price and the stock of bonus funds.
 void DialogueManager::GiveReward(TYPE rewardType)
 {
-    if (!isADsPurchasedByCoin)
-        SetBuyAdComboCount(buyAdComboCount - 1);
+    if (isADsPurchasedByCoin && !buyAdPurchaseInGame->PayPriceWithResult())
+        return;
+    SetBuyAdComboCount(buyAdComboCount + (isADsPurchasedByCoin ? 1 : -1));
 
     switch (rewardType) {
     case TYPE::ViewAdForFund:
+        GameController::giftTimer->AddPermissionNum(GiftName::GiftAd, -1);
         ++GameController::stats.bonusFundOpened;
         GameController::AddBattleCoinsToFund();
         GameController::ResetLotteryCount();
+        GameController::Save();
         break;
     case TYPE::ViewAdForRareCoin:
         RareCoin::Add(BonusFreeRareCoinNum, RareCoin::STAT::FreeAdCoin);

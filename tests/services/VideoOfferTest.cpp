@@ -89,6 +89,41 @@ TEST_F(VideoOfferTest, ASkipPaysEveryCoinOnceEvenBeforeTheyHaveAppeared)
     EXPECT_EQ(Dialog().GetContinuePrice(), 6);
 }
 
+/// What the store holds of a bonus fund after a frame: what a kill in the next would leave.
+auto SavedBonusFund()
+{
+    const auto gifts =
+        Preferences::GetRecord<GiftTimer::GiftsForSave>("GiftTimerNewGiftKey", Preferences::Form::Enciphered);
+    const auto stats = Preferences::GetRecord<Stats>(SaveKeys::STATS_KEY).value_or(Stats{});
+    return std::tuple(gifts->gifts.at(static_cast<size_t>(GiftName::GiftAd)).stockedPermissions, stats.bonusFundOpened,
+                      Game::GetDouble(SaveKeys::FUND_KEY), Preferences::GetInt("buyAdcombo"));
+}
+
+TEST_F(VideoOfferTest, ABonusFundIsSavedWithItsCostInOneFrame)
+{
+    for (const bool isSkipped : {false, true}) {
+        SCOPED_TRACE(isSkipped);
+        Game::giftTimer->SetPermissionNum(GiftName::GiftAd, 1);
+        RunFrames(1);
+        const auto before = SavedBonusFund();
+        Watch(DialogType::ViewAdForFund);
+        if (isSkipped)
+            Dialog().PressBuyAd();
+        std::vector<std::remove_const_t<decltype(before)>> kills;
+        while (DialogueManager::isOpen && kills.size() < 1000) {
+            RunFrame();
+            kills.push_back(SavedBonusFund());
+        }
+        const auto after = kills.back();
+        EXPECT_EQ(std::get<0>(after), std::get<0>(before) - 1);
+        EXPECT_EQ(std::get<1>(after), std::get<1>(before) + 1);
+        EXPECT_GT(std::get<2>(after), std::get<2>(before));
+        for (size_t frame = 0; frame < kills.size(); ++frame)
+            EXPECT_TRUE(kills[frame] == before || kills[frame] == after) << "after frame " << frame;
+        ExpectBackAtMenu();
+    }
+}
+
 TEST_F(VideoOfferTest, ThePadCannotSkipTheVideoForRareCoins)
 {
     Game::ShowAd(DialogType::ViewAdForRareCoin);
