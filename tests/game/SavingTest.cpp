@@ -158,7 +158,7 @@ TEST_F(SavingTest, TheMementoCountIsTakenFromTheListAndOnlyAFullListMayHoldFewer
         EXPECT_EQ(Game::foundMementosNum, stored.repairedCount);
         EXPECT_EQ(Game::LatestMementoSeedIndex(), stored.latestIndex);
         EXPECT_GE(Game::dataForSave.seeds.size(), 32u);
-        const bool wasWrong = stored.count != missing && stored.count != stored.repairedCount;
+        const bool wasWrong = stored.count != missing && stored.count < stored.repairedCount;
         EXPECT_EQ(Storage::Tables().setAside.All().size(), setAside + wasWrong);
     }
 }

@@ -95,11 +95,12 @@ void MementoStore::LoadMementoSeeds()
     // Older versions kept the list among the preferences, and without goal zones.
     const auto olderCopy = Preferences::GetRecord<MementoList>(SaveKeys::SAVED_SEEDS_KEY);
     dataForSave = olderCopy ? *olderCopy : ReadFromStringStore().value_or(MementoList{});
-    // A count that is missing or unreadable reads as -1, which the list then corrects.
+    // A count that is missing or unreadable reads as -1, which the list then corrects. One that the list proves too
+    // low is damage; one too high may as well be the truth about a list that was damaged, and stays.
     const int storedCount = Preferences::GetInt(SaveKeys::FOUND_MEMENTOS_KEY, -1);
     foundMementosNum = storedCount;
     RepairMementoList(dataForSave, foundMementosNum);
-    if (foundMementosNum != storedCount)
+    if (foundMementosNum > storedCount)
         Preferences::SetAside(SaveKeys::FOUND_MEMENTOS_KEY);
     if (olderCopy && CorrectGoalIndexInMementoSeeds())
         SaveMementoSeeds();
