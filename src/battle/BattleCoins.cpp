@@ -174,7 +174,7 @@ double BattleCoins::PerkedBattleCoinValue()
     return std::max(perkedValue, highScore_Univ / coinsPerHighScore);
 }
 
-void BattleCoins::AddBattleCoinsToFund()
+void BattleCoins::PayBattleCoins()
 {
     const int coins = std::exchange(battleCoinNum, 0);
     if (coins <= 0)
@@ -183,16 +183,25 @@ void BattleCoins::AddBattleCoinsToFund()
     const int fundCoins = std::max(0, coins - rareCoins);
     stats.totalNumberOfBattleCoins = SaturatedSum(stats.totalNumberOfBattleCoins, fundCoins);
 
-    const Vec3 counter = battleCoinUI->Require<Rect>().WorldCenter();
     GameController::AddFundShownOnArrival(fundCoins * PerkedBattleCoinValue());
-    CoinVfx::Show(CoinVfx::COIN::FundCoin, fundCoins, counter, FundDisplayerWorldPos());
+    unshownFundCoins += fundCoins;
     if (rareCoins > 0) {
         // Winning a rare coin does not cost the player the battle coin's fund.
         Fund_Univ = Fund_Univ + rareCoins * PerkedBattleCoinValue();
-        AwardRareCoins(rareCoins, counter, "BonusInPlay");
+        RareCoin::Add(rareCoins, RareCoin::STAT::DoubledDrop);
+        QelAnalytic::CoinShop(CoinShopMenu::CATEGORY::Achv, "BonusInPlay", rareCoins);
+        unshownRareCoins += rareCoins;
     }
     GameController::SaveFund();
     GameController::SaveStats();
+}
+
+void BattleCoins::ShowPaidBattleCoins()
+{
+    const Vec3 counter = battleCoinUI->Require<Rect>().WorldCenter();
+    CoinVfx::Show(CoinVfx::COIN::FundCoin, std::exchange(unshownFundCoins, 0), counter, FundDisplayerWorldPos());
+    if (const int rareCoins = std::exchange(unshownRareCoins, 0); rareCoins > 0)
+        Vfx_ThrowRareCoinsToVault(rareCoins, counter);
 }
 
 int BattleCoins::LotRareCoinNumFrom(int n)

@@ -42,8 +42,15 @@ public:
 
     /// The fund that one battle coin is worth.
     static double PerkedBattleCoinValue();
-    /// Pays their fund and rare coins at once; the coins that fly to the counters only show it.
-    static void AddBattleCoinsToFund();
+    /// Pays the battle coins' fund and rare coins at once, and then flies them to their counters.
+    static void AddBattleCoinsToFund()
+    {
+        PayBattleCoins();
+        ShowPaidBattleCoins();
+    }
+    /// Pays them and saves, with nothing to see yet: the coins that fly only show what was paid.
+    static void PayBattleCoins();
+    static void ShowPaidBattleCoins();
     /// How many rare coins `n` battle coins win. Re-seeds the shared generator.
     static int LotRareCoinNumFrom(int n);
     static void Vfx_ThrowRareCoinsToVault(int n, Vec3 start);
@@ -53,6 +60,9 @@ public:
     static void UseSoulCoinUIInBattle(float seconds);
 
 private:
+    /// Paid, and not yet seen to fly.
+    static inline int unshownFundCoins = 0;
+    static inline int unshownRareCoins = 0;
     static inline float lotWait = 0;
     /// Draws since the last box.
     static inline int lotteryCount = 0;

@@ -197,7 +197,8 @@ void BattleFlow::PayBattle()
 {
     if (!std::exchange(isBattleUnpaid, false))
         return;
-    GameController::AddBattleCoinsToFund();
+    // Their coins fly once any story is over.
+    GameController::PayBattleCoins();
     CountLosingStreak();
     WriteBattleResults();
     if (IsUniverseCleared() && stats.battles_Univ == 1) {
@@ -210,6 +211,7 @@ void BattleFlow::PayBattle()
 /// Clears the field for the next battle.
 void BattleFlow::SettleBattle()
 {
+    GameController::ShowPaidBattleCoins();
     GameController::AbortAllSectors();
     FinishItems_DependingOn(isWarmingUpApp);
 
