@@ -146,6 +146,8 @@ TEST_F(BattleResultTest, AKillAtAnyFrameOfTheEndKeepsTheWholeBattleOrNoneOfIt)
 
 TEST_F(BattleResultTest, AQuitDuringTheResultWaitsForItsPayment)
 {
+    Game::univProgress.isBossKillRewarded[0] = true;
+    Game::gameProgress.isStoriesTold[static_cast<size_t>(MSEC::Home0)] = false;
     Game::BreakBattle(true);
     RunSeconds(1);
     ASSERT_TRUE(Result().isShowingResult);
@@ -155,6 +157,7 @@ TEST_F(BattleResultTest, AQuitDuringTheResultWaitsForItsPayment)
     EXPECT_TRUE(RunUntil([this] { return device.IsQuitting(); }, 10));
     EXPECT_EQ(Preferences::GetRecord<Stats>(SaveKeys::STATS_KEY)->numberOfBattles, battles);
     EXPECT_FALSE(Game::isBattleUnpaid);
+    EXPECT_FALSE(Game::gameProgress.isStoriesTold[static_cast<size_t>(MSEC::Home0)]) << "a story is not lost";
 }
 
 TEST(DstRecordTest, OnlyAFartherPointIsARecord)

@@ -176,7 +176,10 @@ Routine BattleFlow::BattleEnding()
         co_await Until([] { return BattleResult::Instance->isResultConfirmed; });
     }
     PayBattle();
-    if (!isWarmingUpApp && !DailyPlay::IsCompetition() && (IsUniverseCleared() || universeNumber_Univ == 0))
+    // A story that the game quits under would count as told.
+    const bool isQuitting = Device::Current().IsQuitRequested();
+    if (!isWarmingUpApp && !isQuitting && !DailyPlay::IsCompetition() &&
+        (IsUniverseCleared() || universeNumber_Univ == 0))
         co_await CoverScreen::Instance->TellStory();
 
     GameController::Set3DBattleUI(false);
