@@ -33,8 +33,10 @@ struct PlayerRecords {
 
     /// Change it through `SetMyNameString`.
     static inline std::string myNameString;
-    /// Cuts the name to length, and saves it.
+    /// Cleans the name, and saves it.
     static void SetMyNameString(std::string_view name);
+    /// A name as it may be kept: valid, without control characters, and cut to length.
+    static std::string CleanName(std::string_view name);
 };
 
 } // namespace outgrow
