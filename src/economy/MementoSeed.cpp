@@ -6,7 +6,7 @@ namespace outgrow {
 
 void MementoSeed::Repair()
 {
-    senderName = Utf8::Repair(Utf8::Left(senderName, PlayerRecords::nameMaxLength));
+    senderName = PlayerRecords::CleanName(senderName);
     goalIndex = Clamp(goalIndex, -1, Balance::MAX_METASECTOR_INDEX);
 }
 

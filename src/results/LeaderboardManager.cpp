@@ -205,7 +205,7 @@ void LeaderboardManager::LoadUserNames()
         if (!self || self->requestNumber != number)
             return;
         for (const PlayerProfile& profile : profiles)
-            self->page.userNames.emplace(profile.id, profile.name);
+            self->page.userNames.emplace(profile.id, Utf8::WithoutControls(profile.name));
     });
 }
 

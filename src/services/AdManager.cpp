@@ -105,15 +105,19 @@ Routine AdManager::Play(std::string placement, VideoKind kind, std::function<voi
     // Shared, because the service may answer after the wait has been given up.
     const auto result = std::make_shared<std::optional<VideoResult>>();
     VideoService().Show(placement, kind, [result](VideoResult answer) { *result = answer; });
+    bool wasOnScreen = false;
     for (float silence = 0; !*result && silence < patienceSeconds;) {
         co_await NextFrame();
+        wasOnScreen |= VideoService().IsOnScreen();
         silence = VideoService().IsOnScreen() ? 0 : silence + Time::RealDelta();
     }
 
     GameController::ResetTimeScale();
     GameController::SelectAndPlayBGM(GameController::isBossMap);
     isPlaying = false;
-    reply(result->value_or(VideoResult::Failed));
+    // A video that reached the screen was closed, however it ended: failure means that it never showed.
+    const VideoResult outcome = result->value_or(VideoResult::Failed);
+    reply(outcome == VideoResult::Failed && wasOnScreen ? VideoResult::Skipped : outcome);
 }
 
 void AdManager::PressGiftAdButton()
@@ -154,11 +158,12 @@ void AdManager::PressIntersitialAdButton()
     if (!interstitial.IsLoaded())
         return Caption::Instance->ErrorMessage(ERROR_MES::AdsNotReady);
 
+    // It pays once it has been shown and closed, whether or not it ran to its end.
     Run(Play(interstitial.name, VideoKind::Interstitial, [this](VideoResult result) {
-        if (result == VideoResult::Finished)
-            PayInterstitialReward();
-        else
+        if (result == VideoResult::Failed)
             Caption::Instance->ErrorMessage(ERROR_MES::AdsNotReady);
+        else
+            PayInterstitialReward();
     }));
 }
 

@@ -31,7 +31,7 @@ class AdManager : public Behaviour {
     bool IsPlaying() const { return isPlaying; }
     /// A rewarded video is ready.
     bool IsLoaded() const;
-    /// False, and no reply, when none is ready.
+    /// False, and no reply, when none is ready. The reply is `Failed` only for a video that never reached the screen.
     bool ShowVideo(std::function<void(VideoResult)> reply);
     static void PressGiftAdButton();
 

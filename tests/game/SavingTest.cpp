@@ -113,7 +113,7 @@ TEST_F(SavingTest, ValuesOutOfRangeAreRepaired)
     Preferences::SetString("gameProgress?", R"({"busterWeaponStocks":[0,4,-3],"languageIndex":99,"tutorial":77,
         "currentBusterWeaponIndex":-2,"isDisplayingInternalTime":false,"fromAnotherVersion":1})");
     Preferences::SetString("univProgress", R"({"isBossKillRewarded":[true],"sectorScaleMagAdjuster_Univ":0})");
-    Preferences::SetString("userName", "かなかなかなかなかなかなかな");
+    Preferences::SetString("userName", "\u0085かなかな\nかなかなかなかな\u2028かなかな");
     Preferences::SetString("totalPlaytime", "1e40");
 
     Game::Load();

@@ -182,7 +182,8 @@ TEST_F(Leaderboard, ALoadThatDoesNotStartOrEndNeverTrapsTheScreen)
 {
     using enum RankingResult::STATE;
     const RankingResult::STATE& state = RankingResult::Instance->state;
-    boards.Add(TodaysId(Board::TotalSoul), {"ada", "Ada"}, 10, device.clock);
+    // Names come from the platform: control characters go.
+    boards.Add(TodaysId(Board::TotalSoul), {"ada", "A\nd\u2028a\u0007"}, 10, device.clock);
     OpenCalendar();
 
     device.isOnline = false;

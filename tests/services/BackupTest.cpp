@@ -185,6 +185,20 @@ TEST_F(BackupTest, BadPayloadsAreRefused)
         EXPECT_FALSE(CloudData::Unpack(text));
 }
 
+TEST_F(BackupTest, ABackupWithControlCharactersInItsNamesIsTakenInWithoutThem)
+{
+    using namespace std::string_literals;
+    Bundle bundle = Bundle::Build();
+    bundle.userName = "Ann\n\u2029";
+    bundle.mementos.seeds[0].senderName = "B\0o\u009Bb"s;
+    bundle.gameProgress.bookMark.receivedSeed.senderName = "\rCy";
+    const auto unpacked = CloudData::Unpack(CloudData::Pack(bundle));
+    ASSERT_TRUE(unpacked);
+    EXPECT_EQ(unpacked->userName, "Ann");
+    EXPECT_EQ(unpacked->mementos.seeds[0].senderName, "Bob");
+    EXPECT_EQ(unpacked->gameProgress.bookMark.receivedSeed.senderName, "Cy");
+}
+
 TEST_F(BackupTest, ARefusedBackupChangesNothingAndTheGameGoesOn)
 {
     Bundle bundle = Bundle::Build();

@@ -1,6 +1,7 @@
 #include "economy/GiftTimer.h"
 #include "economy/RareCoin.h"
 #include "game/BattleResult.h"
+#include "platform/local/VideoPanel.h"
 #include "player/PlayerController.h"
 #include "services/AdManager.h"
 #include "story/DialogueManager.h"
@@ -199,6 +200,32 @@ TEST_F(VideoOfferTest, TheMenusVideoRunsToItsEndAndPaysFromItsStock)
     RunSeconds(6);
     EXPECT_EQ(Coins(), coins + 2);
     EXPECT_EQ(ads.adStock, 2);
+}
+
+TEST_F(VideoOfferTest, TheMenusVideoPaysWhenItIsClosedBeforeItsEnd)
+{
+    AdManager& ads = *AdManager::Instance;
+    // A service may offer a close button, or take the video away without a word.
+    const std::function<void()> closings[] = {
+        [this] {
+            Scene::Find("CancelVideo")->SetActive(true);
+            Press("CancelVideo");
+        },
+        [] { Destroy(Scene::FindFirst<VideoPanel>()->Owner()); },
+    };
+    for (const auto& close : closings) {
+        ads.adStock = 1;
+        const int coins = Coins();
+        RunSeconds(1);
+        ads.PressIntersitialAdButton();
+        ASSERT_TRUE(RunUntil([this] { return device.services.videos.IsOnScreen(); }));
+        RunSeconds(1);
+        close();
+        ASSERT_TRUE(RunUntil([&] { return !ads.IsPlaying(); }, 10 * framesPerSecond));
+        EXPECT_EQ(Coins(), coins + 2);
+        EXPECT_EQ(ads.adStock, 0);
+        EXPECT_FALSE(Caption::Instance->IsDisplaying()) << Caption::Instance->Message();
+    }
 }
 
 TEST_F(VideoOfferTest, ASuggestionCancelledByKeyDoesNotComeStraightBack)

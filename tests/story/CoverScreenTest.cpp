@@ -1,4 +1,5 @@
 #include "audio/AudioManager.h"
+#include "engine/input/InputFeed.h"
 #include "story/Story.h"
 #include "story/Tips.h"
 #include "tests/support/GameTest.h"
@@ -33,6 +34,23 @@ TEST_F(CoverScreenTest, AStoryIsToldOnceAndEagerTapsSkipNoPage)
     }
     EXPECT_FALSE(Cover().IsShowing());
     EXPECT_THAT(seen, testing::IsSupersetOf(Story::Get(MSEC::BurningC1)->pages));
+}
+
+TEST_F(CoverScreenTest, AFingerThatLandsWhileAPageIsTypedTurnsNoPage)
+{
+    TellStoryOfZone(1);
+    RunSeconds(1);
+    Press("Prompt");
+    RunSeconds(0.5f);
+    const Vec2 middle = Vec2(device.ScreenSize()) / 2.0f;
+    InputFeed::FingerDown(1, middle);
+    RunSeconds(8);
+    InputFeed::FingerUp(1, middle);
+    RunSeconds(1);
+    EXPECT_EQ(Page(), Story::Get(MSEC::BurningC1)->pages.front());
+    Press("Prompt");
+    RunSeconds(0.5f);
+    EXPECT_NE(Page(), Story::Get(MSEC::BurningC1)->pages.front());
 }
 
 TEST_F(CoverScreenTest, HidingTheCoverStopsItsTypingAndItsSound)

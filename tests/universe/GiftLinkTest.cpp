@@ -40,6 +40,11 @@ TEST_F(GiftLinks, AnythingElseIsNoGift)
         "x?giftcode=" + code,
         "x?giftCode=%" + code,
         "x?giftCode=" + code.substr(4),
+        "x?utm_source=share",
+        "x?giftCode" + code,
+        "x?code=" + code,
+        "x#?giftCode=" + code,
+        "x?giftCode=" + code.substr(0, 8) + "%0A" + code.substr(8),
         LinkHolding("hello"),
         LinkHolding("{}"),
         LinkHolding(R"({"seed":-2})"),
@@ -50,10 +55,52 @@ TEST_F(GiftLinks, AnythingElseIsNoGift)
         EXPECT_FALSE(GiftLink::Read(address, now)) << address;
 }
 
+/// Each '+', '/' and '=' of the code as a browser or a mail writes it.
+std::string PercentEncoded(std::string_view code)
+{
+    std::string encoded;
+    for (const char character : code)
+        encoded += std::isalnum(static_cast<unsigned char>(character)) ? std::string(1, character)
+                                                                       : fmt::format("%{:02X}", character);
+    return encoded;
+}
+
+TEST_F(GiftLinks, AreReadInTheFormsThatMessengersPassThemOn)
+{
+    const MementoSeed gift{.seed = 4711, .senderName = "Ada", .goalIndex = UtilityTool::GetGoalMsecIdFrom(4711)};
+    std::string code;
+    // A code with each of Base64's signs in it.
+    while (code.find_first_of("+/") == code.npos || !code.ends_with('='))
+        code = TextCipher::Encipher(ToJson(gift));
+    const std::string site = "outgrow://gift/space";
+    std::string spaced = code;
+    std::ranges::replace(spaced, '+', ' ');
+    const std::string addresses[] = {
+        site + "?giftCode=" + PercentEncoded(code),
+        site + "?giftCode=" + spaced,
+        site + "?giftCode=" + PercentEncoded(spaced),
+        site + "?utm_source=share&giftCode=" + code,
+        site + "?giftCode=" + code + "&utm_source=share&utm_medium=mail",
+        site + "?giftCode=" + code + "#oWXo",
+        site + "?ref=a%26b&gift=1&giftCode=" + PercentEncoded(code) + "&x",
+        site + "?giftCode%3D" + PercentEncoded(code),
+        " \t\"" + site + "?giftCode=" + code + "\"\r\n",
+        "“" + site + "?giftCode=" + code + "’ ",
+        "'" + site + "?giftCode=" + spaced + "'",
+    };
+    for (const std::string& address : addresses) {
+        const auto received = GiftLink::Read(address, now);
+        ASSERT_TRUE(received) << address;
+        EXPECT_EQ(received->seed, gift.seed);
+        EXPECT_EQ(received->utcDateString, gift.utcDateString);
+    }
+    EXPECT_EQ(GiftLink::Write(gift).find_first_of("% &\"'"), std::string::npos) << "the writer is as it was";
+}
+
 TEST_F(GiftLinks, AForgedRecordIsBroughtWithinLimits)
 {
     const auto gift = GiftLink::Read(LinkHolding(R"({"seed":1100000000, "goalIndex":34000, "utcDateString":"soon",
-        "senderName":"ééééééééééééééé", "othersCleartime":[1e99,-5,3,4,5,6,7,8,9,10]})"),
+        "senderName":"\n\u0000é\u2028é\u0085ééééééééééééé", "othersCleartime":[1e99,-5,3,4,5,6,7,8,9,10]})"),
                                      now);
     ASSERT_TRUE(gift);
     EXPECT_EQ(gift->goalIndex, UtilityTool::GetGoalMsecIdFrom(1'100'000'000));

@@ -75,9 +75,11 @@ protected:
     }
 
     /// What the player is told.
-    std::string Receive(int seed)
+    std::string Receive(int seed) { return Receive(GiftLink::Write({.seed = seed, .senderName = "<b>Ada</b>"})); }
+
+    std::string Receive(const std::string& address)
     {
-        device.ReceiveLink(GiftLink::Write({.seed = seed, .senderName = "<b>Ada</b>"}));
+        device.ReceiveLink(address);
         RunSeconds(1);
         std::string message = Caption::Instance->Message();
         WaitOutCaption();
@@ -194,7 +196,7 @@ TEST_F(Portal, AGiftTakesTheFirstEmptySlotThatItsRarityAllows)
     Find(77);
     OpenScreen();
     EXPECT_EQ(Receive(77), nothingNew);
-    EXPECT_EQ(Receive(-1), nothingNew);
+    EXPECT_EQ(Receive(-1), LanguageManager::Get(WORD_KEY::pt_linkUnreadable)) << "it holds no universe";
     EXPECT_THAT(RichText::Parse(Receive(common)).text, HasSubstr("<b>Ada</b>"));
     EXPECT_EQ(Receive(common), nothingNew);
 
@@ -208,6 +210,23 @@ TEST_F(Portal, AGiftTakesTheFirstEmptySlotThatItsRarityAllows)
     Relaunch();
     EXPECT_THAT(Chests().states, ElementsAre(Empty, Empty, Locked));
     EXPECT_EQ(Chests().mSeeds[2].seed, rare);
+}
+
+TEST_F(Portal, ALinkPassedOnByAMessengerArrivesAndTheSendersNameCannotBreakTheLabels)
+{
+    using namespace std::string_literals;
+    const int number = UniverseWithGoal(2);
+    OpenScreen();
+    EXPECT_EQ(Receive("outgrow://gift/space?giftCode=Zm9v&utm_source=share"),
+              LanguageManager::Get(WORD_KEY::pt_linkUnreadable));
+
+    std::string link = GiftLink::Write({.seed = number, .senderName = "A\nd\0a\u2028\u0085\r\nEve"s});
+    std::ranges::replace(link, '+', ' ');
+    const std::string message = Receive(" \"" + link + "&utm_source=share\"\n");
+    EXPECT_EQ(Chests().mSeeds[0].seed, number);
+    EXPECT_EQ(Chests().mSeeds[0].senderName, "AdaEve");
+    EXPECT_THAT(RichText::Parse(message).text, testing::EndsWith("\nAdaEve !"));
+    EXPECT_EQ(Scene::Find("Slot0/Sender")->Require<Label>().Text(), "AdaEve");
 }
 
 TEST_F(Portal, ABoughtChestOutlastsSecondThoughtsAndThenLeadsToItsUniverse)

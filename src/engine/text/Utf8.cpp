@@ -10,6 +10,11 @@ constexpr char32_t firstOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
 constexpr char32_t lastCharacter = 0x10FFFF;
 constexpr char32_t firstSurrogate = 0xD800;
 constexpr char32_t lastSurrogate = 0xDFFF;
+constexpr char32_t lastC0 = 0x1F;
+constexpr char32_t del = 0x7F;
+constexpr char32_t lastC1 = 0x9F;
+constexpr char32_t lineSeparator = 0x2028;
+constexpr char32_t paragraphSeparator = 0x2029;
 
 bool IsCharacter(char32_t code)
 {
@@ -79,6 +84,24 @@ std::string Repair(std::string_view text)
     while (!text.empty())
         Append(repaired, TakeFirst(text));
     return repaired;
+}
+
+bool IsControl(char32_t character)
+{
+    return character <= lastC0 || (character >= del && character <= lastC1) || character == lineSeparator ||
+           character == paragraphSeparator;
+}
+
+std::string WithoutControls(std::string_view text)
+{
+    std::string kept;
+    kept.reserve(text.size());
+    while (!text.empty()) {
+        const std::string_view rest = text;
+        if (!IsControl(TakeFirst(text)))
+            kept += rest.substr(0, rest.size() - text.size());
+    }
+    return kept;
 }
 
 } // namespace engine::Utf8

@@ -21,4 +21,9 @@ std::string_view Skip(std::string_view text, int count);
 /// The text with every invalid byte replaced.
 std::string Repair(std::string_view text);
 
+/// C0 and C1 controls, DEL, and the line and paragraph separators: what breaks a line or a label's markup.
+bool IsControl(char32_t character);
+/// The text without those characters. Other bytes, valid or not, stay as they are.
+std::string WithoutControls(std::string_view text);
+
 } // namespace engine::Utf8

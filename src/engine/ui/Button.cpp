@@ -4,10 +4,13 @@ namespace engine {
 
 REGISTER_COMPONENT(Button);
 
-void Button::OnPointerDown(const PointerEvent&)
+void Button::OnPointerDown(const PointerEvent& event)
 {
+    // A press that lands while the button is locked never clicks it, even if it is unlocked before the finger lifts.
     if (IsUsable())
         onDown.Raise(*this);
+    else
+        event.CancelClick();
 }
 
 void Button::OnPointerUp(const PointerEvent&)

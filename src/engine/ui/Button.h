@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// A control that is clicked. `onDown` and `onUp` serve one that acts while held; `onUp` is raised even if the button
-/// was locked meanwhile.
+/// A control that is clicked, by a press that begins and ends while it is usable. `onDown` and `onUp` serve one that
+/// acts while held; `onUp` is raised even if the button was locked meanwhile.
 class Button : public Control, public PointerHandler {
     COMPONENT(Button, Control, onClick, onDown, onUp)
 

@@ -6,7 +6,7 @@ namespace outgrow {
 
 void PlayerRecords::SetMyNameString(std::string_view name)
 {
-    myNameString = Utf8::Repair(Utf8::Left(name, nameMaxLength));
+    myNameString = CleanName(name);
     Preferences::SetString(SaveKeys::USER_NAME_KEY, myNameString);
 }
 

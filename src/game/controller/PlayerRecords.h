@@ -33,8 +33,14 @@ struct PlayerRecords {
 
     /// Change it through `SetMyNameString`.
     static inline std::string myNameString;
-    /// Cuts the name to length, and saves it.
+    /// Cleans the name, and saves it.
     static void SetMyNameString(std::string_view name);
+    /// A name as it may be kept: valid, without control characters, and cut to length. A newline would break the
+    /// labels that show it, and a NUL would end their text.
+    static std::string CleanName(std::string_view name)
+    {
+        return std::string(Utf8::Left(Utf8::WithoutControls(Utf8::Repair(name)), nameMaxLength));
+    }
 };
 
 } // namespace outgrow

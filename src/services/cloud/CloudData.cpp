@@ -79,6 +79,17 @@ bool HasOnlyKnownStates(const DailyRecord& record)
            std::ranges::all_of(record.weeklyRecords, isWeekKnown);
 }
 
+/// Earlier versions kept control characters in names. Such a backup is taken in without them rather than refused.
+void RemoveControlsFromNames(Bundle& bundle)
+{
+    std::vector<std::string*> names{&bundle.userName, &bundle.receivedSeed.senderName,
+                                    &bundle.gameProgress.bookMark.receivedSeed.senderName};
+    for (MementoSeed& memento : bundle.mementos.seeds)
+        names.push_back(&memento.senderName);
+    for (std::string* name : names)
+        *name = Utf8::WithoutControls(*name);
+}
+
 bool IsInRange(const Bundle& bundle)
 {
     Bundle repaired = bundle;
@@ -188,7 +199,7 @@ void Bundle::Restore() const
 
 void Bundle::Repair()
 {
-    userName = Utf8::Repair(Utf8::Left(userName, Game::nameMaxLength));
+    userName = Game::CleanName(userName);
     goalMtIndex = Clamp(goalMtIndex, Balance::GOAL_METASECTOR_LOWER_LIM_INDEX, Balance::MAX_METASECTOR_INDEX);
     Saving::RepairSectors(bossInterval, highestSectorIndex_Univ);
     Saving::RepairPowerUps(myPows);
@@ -227,6 +238,7 @@ std::optional<Bundle> Unpack(std::string_view text)
     if (!mementos)
         return {};
     bundle->mementos = std::move(*mementos);
+    RemoveControlsFromNames(*bundle);
     return IsInRange(*bundle) ? bundle : std::nullopt;
 }
 

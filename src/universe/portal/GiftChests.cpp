@@ -105,10 +105,12 @@ void GiftChests::ReceiveLink()
 {
     GameController::isGiftArrivalNotified = false;
     const auto gift = GiftLink::Read(std::exchange(OriginManager::receivedAbsoluteURL, {}), DateTime::UtcNow());
-    if (gift && !AlreadyHas(gift->seed))
-        SetNewLockedChestInEmptySlot(*gift);
-    else
+    if (!gift)
+        Refuse(LanguageManager::Get(WORD_KEY::pt_linkUnreadable));
+    else if (AlreadyHas(gift->seed))
         Refuse(LanguageManager::Get(WORD_KEY::pt_youGotYouAlreadyHave));
+    else
+        SetNewLockedChestInEmptySlot(*gift);
 }
 
 bool GiftChests::AlreadyHas(int seed) const

@@ -6,14 +6,77 @@
 namespace outgrow {
 namespace {
 
-/// The code is raw Base64, in which a plus sign is a digit: it must not be percent-decoded.
-std::optional<std::string_view> GetGiftCodeFromAbsoluteUrl(std::string_view address)
+constexpr std::string_view queryPrefix = PlayerRecords::queryStr;
+static_assert(queryPrefix.starts_with('?') && queryPrefix.ends_with('='));
+constexpr std::string_view giftCodeKey = queryPrefix.substr(1, queryPrefix.size() - 2);
+
+/// What a link may be wrapped in when it is pasted: white space, and straight or curly quotes.
+constexpr std::string_view wrappings[] = {" ", "\t", "\r", "\n", "\"", "'", "“", "”", "‘", "’"};
+
+std::string_view Unwrapped(std::string_view address)
 {
-    constexpr std::string_view prefix = PlayerRecords::queryStr;
-    const size_t query = address.find('?');
-    if (address.size() > GiftLink::maxLength || query == address.npos || !address.substr(query).starts_with(prefix))
+    for (bool isCut = true; isCut;) {
+        isCut = false;
+        for (const std::string_view wrapping : wrappings) {
+            for (; address.starts_with(wrapping); isCut = true)
+                address.remove_prefix(wrapping.size());
+            for (; address.ends_with(wrapping); isCut = true)
+                address.remove_suffix(wrapping.size());
+        }
+    }
+    return address;
+}
+
+int HexDigit(char digit)
+{
+    if (digit >= '0' && digit <= '9')
+        return digit - '0';
+    const char lower = static_cast<char>(digit | 0x20);
+    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+}
+
+/// A '%' that is not followed by two hexadecimal digits stands for itself.
+std::string PercentDecoded(std::string_view text)
+{
+    std::string decoded;
+    decoded.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const int high = text[i] == '%' && i + 2 < text.size() ? HexDigit(text[i + 1]) : -1;
+        const int low = high >= 0 ? HexDigit(text[i + 2]) : -1;
+        if (low < 0) {
+            decoded += text[i];
+            continue;
+        }
+        decoded += static_cast<char>(high << 4 | low);
+        i += 2;
+    }
+    return decoded;
+}
+
+/// The code is raw Base64, which holds no '&', '#', '%', space or quote. Messengers, mail and browsers pass a link
+/// on percent-encoded, with each '+' turned into a space, among parameters of their own, or in quotes; each of
+/// these is undone here, and the code is then as it was written.
+std::optional<std::string> GetGiftCodeFromAbsoluteUrl(std::string_view address)
+{
+    if (address.size() > GiftLink::maxLength)
         return {};
-    return address.substr(query + prefix.size());
+    address = Unwrapped(address);
+    address = address.substr(0, address.find('#'));
+    const size_t query = address.find('?');
+    if (query == address.npos)
+        return {};
+    for (std::string_view rest = address.substr(query); !rest.empty();) {
+        rest.remove_prefix(1);
+        const std::string parameter = PercentDecoded(rest.substr(0, rest.find('&')));
+        rest = rest.substr(std::min(rest.find('&'), rest.size()));
+        const size_t equals = parameter.find('=');
+        if (equals == parameter.npos || std::string_view(parameter).substr(0, equals) != giftCodeKey)
+            continue;
+        std::string code = parameter.substr(equals + 1);
+        std::ranges::replace(code, ' ', '+');
+        return code;
+    }
+    return {};
 }
 
 void RepairClearTime(float& seconds)
@@ -31,7 +94,7 @@ std::string GiftLink::Write(const MementoSeed& gift)
 
 std::optional<MementoSeed> GiftLink::Read(std::string_view address, DateTime now)
 {
-    const auto code = GetGiftCodeFromAbsoluteUrl(address);
+    const std::optional<std::string> code = GetGiftCodeFromAbsoluteUrl(address);
     const auto json = code ? TextCipher::Decipher(*code) : std::nullopt;
     auto gift = json ? FromJson<MementoSeed>(*json) : std::nullopt;
     if (!gift || gift->seed < 0 || gift->seed > Balance::MAX_EVENT_UNIV_ID)

@@ -24,4 +24,12 @@ TEST(Utf8, ReplacesInvalidBytesAndKeepsWhatFollows)
     EXPECT_EQ(Repair("\xF4\x90\x80\x80"), "\uFFFD\uFFFD\uFFFD\uFFFD") << "past the last character";
 }
 
+TEST(Utf8, RemovesControlsAndLeavesEveryOtherByte)
+{
+    using namespace std::string_literals;
+    EXPECT_EQ(WithoutControls("a\nb\0c\td\x1B[e\x7F"s), "abcd[e");
+    EXPECT_EQ(WithoutControls("\u0085é\u009F宇\u2028🚀\u2029"), "é宇🚀") << "C1 and the separators";
+    EXPECT_EQ(WithoutControls("\u00A0\u2027\u202A\xE5z"), "\u00A0\u2027\u202A\xE5z") << "neighbours, and a bad byte";
+}
+
 } // namespace engine::Utf8

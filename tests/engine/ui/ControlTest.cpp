@@ -85,6 +85,16 @@ TEST_F(ControlTest, ALockedButtonHearsThePointerButIsNeitherSelectedNorClicked)
     EXPECT_EQ(ClickedBy(middle, middle), "");
     EXPECT_EQ(witness.heard, "enter down up exit");
     EXPECT_EQ(Interface::Selected(), nullptr);
+
+    // Nor by a press that landed while it was locked.
+    InputFeed::FingerDown(1, middle);
+    RunFrame();
+    Get<Button>("Go").SetInteractable(true);
+    RunFrame();
+    InputFeed::FingerUp(1, middle);
+    RunFrames(2);
+    EXPECT_EQ(clicks, "");
+    EXPECT_EQ(ClickedBy(middle, middle), "Go");
 }
 
 TEST_F(ControlTest, APressEndsWithoutAClickWhenCancelledInterruptedOrDestroyed)
