@@ -249,9 +249,10 @@ void ShipSelector::RefreshButtons() const
             fmt::format("<size=25>{} {}\n= {}</size>", LanguageManager::Get(WORD_KEY::shSelect_trial),
                         LanguageManager::Get(WORD_KEY::shSelect_left), PlayerController::data.leftRentalUseCount));
     } else {
+        // A ship on sale keeps the word, on a button that cannot be pressed until the ship is bought.
         const bool isFlown = ship.name == PlayerController::CurrentShipType();
         selectshipButtonLabel->SetText(
-            isOnSale ? "" : LanguageManager::Get(isFlown ? WORD_KEY::shSelect_go : WORD_KEY::shSelect_select));
+            LanguageManager::Get(isFlown ? WORD_KEY::shSelect_go : WORD_KEY::shSelect_select));
     }
 }
 

@@ -124,6 +124,8 @@ void SettingMenu::ShowPage(SUB_STATE page)
 void SettingMenu::ShowManual(bool isShown) const
 {
     manual->SetActive(isShown);
+    if (isShown)
+        manual->GetInChildren<Label>()->SetText(SettingTexts::ControllerManual());
     options->SetActive(!isShown);
 }
 

@@ -145,6 +145,17 @@ std::string Status()
     return FitFontSize(text);
 }
 
+std::string ControllerManual()
+{
+    // The buttons keep their fixed names; the skills are called what the rest of the game calls them.
+    return fmt::format(
+        "----BATTLE----\nMENU : PAUSE\nA  : SHOT\nX  : {}\nY  : {}\nB  : {}\nL1 : {}\nR1 : {}\nL2 : BUSTER\n"
+        "R2 : BOMB\n\n----MAIN MENU----\nMENU : START\nA  : POWER Lv\nX  : TIME Lv\nY  : WEAPON Lv\n"
+        "B  : SIZE Lv\nR1 : BONUS♦\n\n\n----DIALOG----\nL1 : CANCEL\nR1 : YES\n",
+        Word(skillName_Hellfire), Word(skillName_GiantGrowth), Word(skillName_Clone), Word(skillName_Critical),
+        Word(skillName_GoldFinger));
+}
+
 std::string LevelUpMode()
 {
     return Word(Game::gameProgress.isAutoPowUp ? st_Automatic : st_Manual);

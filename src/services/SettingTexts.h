@@ -11,5 +11,7 @@ std::string Status();
 std::string LevelUpMode();
 /// With the amounts' units sized for `label`.
 std::string Statistics(const Label& label);
+/// The pad's buttons, in battle, in the menu and in a dialog.
+std::string ControllerManual();
 
 } // namespace outgrow::SettingTexts

@@ -42,11 +42,19 @@ float SecondsPerCharacter(const std::vector<std::string>& pages, float maxDurati
     return std::min(typingSeconds / characters, maxSecondsPerCharacter);
 }
 
+/// Arabic words take no more room than Latin ones, and at the smaller size that suits the other scripts its letters are
+/// too small to read a page by.
+bool KeepsStoryDesignSize()
+{
+    return GameController::systemLanguage == SystemLanguage::Arabic;
+}
+
 } // namespace
 
 void CoverScreen::Awake()
 {
     Instance = this;
+    storyFontSize = coverLabel->FontSize();
     LanguageManager::RegisterText({coverLabel, coverTitleLabel});
 }
 
@@ -68,6 +76,8 @@ void CoverScreen::Show(bool active, float maxDuration, MSEC program)
     textPanel->SetActive(true);
     tapHint->SetActive(!story);
     coverTitleLabel->SetText(story ? story->title : Tips::GetTitle());
+    if (story && KeepsStoryDesignSize())
+        coverLabel->SetFontSize(storyFontSize);
     if (story)
         typing = Run(TypeStory(story->pages, maxDuration));
     else

@@ -44,6 +44,8 @@ private:
     Ref<Image> coverImage;
     Ref<Object> textPanel;
     Ref<Label> coverTitleLabel, coverLabel;
+    /// The story's size in the template, before any language fitted it.
+    int storyFontSize = 0;
     Ref<Label> pronptLabel;
     Ref<Button> pronptButton;
     Ref<Image> confirmButtonFrame;

@@ -11,6 +11,8 @@
 #include "text/TextTable.h"
 #include "universe/Ruler.h"
 
+#include "engine/text/Words.h"
+
 namespace outgrow {
 
 REGISTER_COMPONENT(LanguageManager);
@@ -47,6 +49,13 @@ void LanguageManager::Awake()
 {
     Instance = this;
     EnableCnvsG(false);
+    Words::SetLookup([](std::string_view name) {
+        for (const EnumMember& member : EnumMembers(WORD_KEY{}))
+            if (member.name == name)
+                return Get(static_cast<WORD_KEY>(member.value));
+        Log::Fault("there is no text {}", name);
+        return std::string(name);
+    });
 }
 
 void LanguageManager::Start()

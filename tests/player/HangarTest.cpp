@@ -3,6 +3,7 @@
 #include "player/ShipSelector.h"
 #include "player/ShipShowcase.h"
 #include "tests/support/GameTest.h"
+#include "text/LanguageManager.h"
 
 namespace outgrow {
 namespace {
@@ -48,6 +49,10 @@ TEST_F(HangarScreenTest, APurchaseNeedsThePriceTakesItOnceAndIsSavedWithIt)
 {
     Open();
     Press("ShipSettingPanel/Next");
+    const Object& select = *Scene::Find("ShipSettingPanel/Select");
+    EXPECT_EQ(select.GetInChildren<Label>()->Text(), LanguageManager::Get(WORD_KEY::shSelect_select))
+        << "a locked ship's button says what buying it allows";
+    EXPECT_FALSE(select.Require<Button>().IsInteractable());
     const double price = Ship::specs[1].fundPrice;
     GameController::Fund_Univ = price - 1;
     RareCoin::Add(Ship::specs[1].coinPrice - 1 - RareCoin::vault.coinNum);

@@ -53,6 +53,22 @@ TEST_F(CoverScreenTest, AFingerThatLandsWhileAPageIsTypedTurnsNoPage)
     EXPECT_NE(Page(), Story::Get(MSEC::BurningC1)->pages.front());
 }
 
+TEST_F(CoverScreenTest, AStoryInArabicIsTypedAtTheSizeOfTheLatinScripts)
+{
+    const auto storySize = [this](SystemLanguage language) {
+        LanguageManager::Instance->Apply(language);
+        TellStoryOfZone(0);
+        RunSeconds(1);
+        const int size = Scene::Find("CoverPanel/Page/Text")->Require<Label>().FontSize();
+        Cover().Show(false);
+        RunSeconds(1);
+        return size;
+    };
+    const int latin = storySize(SystemLanguage::English);
+    EXPECT_EQ(storySize(SystemLanguage::Arabic), latin);
+    EXPECT_LT(storySize(SystemLanguage::Japanese), latin) << "Japanese takes more room";
+}
+
 TEST_F(CoverScreenTest, HidingTheCoverStopsItsTypingAndItsSound)
 {
     TellStoryOfZone(0);

@@ -283,6 +283,12 @@ TEST_F(Portal, TheSlotsKeepTheLongestUniversesAndANewOneStartsWithTheirLevels)
             << "saved";
     }
 
+    OpenScreen();
+    EXPECT_EQ(Scene::Find("CarryOvers/Source")->Require<Label>().Text(), LanguageManager::Get(WORD_KEY::pt_From) +
+                                                                             " <color=#00D2FF>2</color> " +
+                                                                             LanguageManager::Get(WORD_KEY::_Universe))
+        << "the two slots' universes, in the words' own order";
+
     const auto length = static_cast<int>(Game::dataForSave.seeds.size());
     CarryOverSlots::Receive({{{length, 7}, {2 + 9 * length, 5}}});
     EXPECT_EQ(CarryOverSlots::GetHistoricalCarryOvers().pows, expected.pows) << "the list is a ring";

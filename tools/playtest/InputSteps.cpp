@@ -54,8 +54,11 @@ glm::vec2 Playtest::PointIn(Line& line) const
 void Playtest::ScreenStep(Line&)
 {
     for (const ScreenSurvey::VisibleLabel& label : ScreenSurvey::Labels()) {
-        Say(fmt::format("label {} {} \"{}\"{}", NameOf(*label.object), Describe(label.box), OnOneLine(label.text),
-                        label.overflows ? " OVERFLOWS" : ""));
+        const std::vector<std::string> unknown =
+            wordCheck ? wordCheck->Unknown(label.text) : std::vector<std::string>{};
+        Say(fmt::format("label {} {} \"{}\"{}{}{}", NameOf(*label.object), Describe(label.box), OnOneLine(label.text),
+                        label.overflows ? " OVERFLOWS" : "",
+                        unknown.empty() ? "" : " UNTRANSLATED: ", fmt::join(unknown, " ")));
     }
     for (const ScreenSurvey::PressableControl& control : ScreenSurvey::Controls())
         Say(fmt::format("control {} {}", NameOf(*control.object), Describe(control.box)));

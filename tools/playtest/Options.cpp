@@ -30,6 +30,8 @@ void Apply(Options& options, std::string_view name, const std::string& value)
         options.facts.screenSize = valid(SizeOf(value));
     else if (name == "--language")
         options.facts.language = valid(engine::LanguageNamed(value));
+    else if (name == "--fixed-words")
+        options.fixedWords = value;
     else
         Fail("there is no option {}\nusage: {}", name, Options::usage);
 }

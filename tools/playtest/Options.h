@@ -9,7 +9,7 @@ namespace playtest {
 /// The command line.
 struct Options {
     static constexpr std::string_view usage = "playtest [--data DIR] [--clock 2027-01-04T12:00:00Z] [--size 540x960] "
-                                              "[--language German] SCRIPT|-";
+                                              "[--language German] [--fixed-words FILE] SCRIPT|-";
 
     /// Throws when the arguments make no sense.
     static Options Parse(std::span<char* const> arguments);
@@ -17,6 +17,8 @@ struct Options {
     /// An empty data folder stands for a temporary one.
     engine::DeviceFacts facts;
     std::optional<engine::DateTime> clock;
+    /// Given, `screen` marks the words of a label that are neither in the game's table nor in this list.
+    std::filesystem::path fixedWords;
     std::string script;
 };
 

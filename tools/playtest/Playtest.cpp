@@ -42,6 +42,8 @@ void Say(std::string_view text)
 Playtest::Playtest(const Options& options) : HeadlessSession(options.facts)
 {
     device.clock = options.clock.value_or(device.clock);
+    if (!options.fixedWords.empty())
+        wordCheck.emplace(options.fixedWords);
     openedSaves = fmt::format("{:016x}", HashOfSaves());
     Probes::Variables().Add("hasQuit, isOnline, vibrations, openedAddresses, clipboard, logbook, openedSaves", hasQuit,
                             device.isOnline, device.vibrations, device.openedAddresses, device.clipboard, logbook,

@@ -4,6 +4,7 @@
 #include "playtest/Line.h"
 #include "playtest/Options.h"
 #include "playtest/Timing.h"
+#include "playtest/WordCheck.h"
 #include "playtest/autopilot/Logbook.h"
 
 #include <istream>
@@ -70,6 +71,7 @@ private:
     std::string lastWatchReport;
     Timing timing;
     Logbook logbook;
+    std::optional<WordCheck> wordCheck;
     /// While set, it is given each frame's turn to send input.
     std::function<void()> autopilot;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/text/FontContext.h"
 #include "engine/text/RichText.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {
@@ -24,6 +25,42 @@ int ToPango(float units)
     return static_cast<int>(units * PANGO_SCALE);
 }
 
+bool IsRightToLeftScript(char32_t character)
+{
+    switch (g_unichar_get_script(character)) {
+    case G_UNICODE_SCRIPT_ARABIC:
+    case G_UNICODE_SCRIPT_HEBREW:
+    case G_UNICODE_SCRIPT_SYRIAC:
+    case G_UNICODE_SCRIPT_THAANA:
+    case G_UNICODE_SCRIPT_NKO: return true;
+    default: return false;
+    }
+}
+
+/// A line that holds any right-to-left writing reads right to left, also where it opens with a Latin word or a
+/// number, so that a list of "name : value" lines keeps one order. A mark at its start, which shows nothing, says so.
+/// Lines without such writing keep their own direction. Returns whether it marked any.
+bool MarkRightToLeftLines(RichText& rich)
+{
+    constexpr std::string_view mark = "\u200F";
+    bool isMarked = false;
+    for (size_t begin = 0; begin < rich.text.size();) {
+        const size_t end = std::min(rich.text.find('\n', begin), rich.text.size());
+        std::string_view line = std::string_view(rich.text).substr(begin, end - begin);
+        bool hasRightToLeft = false;
+        while (!line.empty() && !hasRightToLeft)
+            hasRightToLeft = IsRightToLeftScript(Utf8::TakeFirst(line));
+        if (hasRightToLeft) {
+            rich.text.insert(begin, mark);
+            for (RichText::Span& span : rich.spans)
+                span.end += span.end > begin ? mark.size() : 0;
+            isMarked = true;
+        }
+        begin = end + (hasRightToLeft ? mark.size() : 0) + 1;
+    }
+    return isMarked;
+}
+
 /// Lays out one text, at one size after another while looking for the best fit.
 class Shaper {
 public:
@@ -40,15 +77,17 @@ private:
     float LineSize(const PangoLayoutLine& line) const;
     float AddGlyphs(const PangoLayoutLine& line, float baseline, TextLayout& result) const;
 
-    const RichText rich;
     const TextStyle style;
     const glm::vec2 box;
+    RichText rich;
+    /// Some of its lines read right to left.
+    const bool isRightToLeft = MarkRightToLeftLines(rich);
     PangoLayout* const layout = pango_layout_new(Fonts::Context());
     float baseSize = 0;
 };
 
 Shaper::Shaper(std::string_view markup, const TextStyle& style, glm::vec2 box)
-    : rich(RichText::Parse(markup)), style(style), box(box)
+    : style(style), box(box), rich(RichText::Parse(markup))
 {
     PangoFontDescription* description = pango_font_description_new();
     pango_font_description_set_family(description, Fonts::Families(style.font).c_str());
@@ -133,8 +172,8 @@ TextLayout Shaper::Shape(float size, PangoWrapMode wrapMode)
     const int anchor = static_cast<int>(style.alignment);
     glm::vec2 align = glm::vec2(anchor % 3, anchor / 3) / 2.f;
     const GSList* const lines = pango_layout_get_lines_readonly(layout);
-    const bool rightToLeft = static_cast<PangoLayoutLine*>(lines->data)->resolved_dir == PANGO_DIRECTION_RTL;
-    if (align.x == 0 && rightToLeft && pango_layout_is_wrapped(layout))
+    // Lines that read right to left begin at the right, once there are several of them.
+    if (align.x == 0 && isRightToLeft && (pango_layout_is_wrapped(layout) || lines->next))
         align.x = 1;
 
     TextLayout result;

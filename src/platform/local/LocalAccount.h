@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/device/services/Account.h"
+#include "engine/text/Words.h"
 #include "platform/local/ServiceLine.h"
 
 namespace engine {
@@ -16,10 +17,14 @@ public:
         });
     }
     bool IsSignedIn() const override { return isSignedIn; }
-    PlayerProfile Player() const override { return profile; }
+    /// Without a name of its own, the profile goes by the words for a player of this machine.
+    PlayerProfile Player() const override
+    {
+        return {profile.id, profile.name.empty() ? Words::Get("lcl_PlayerName") : profile.name};
+    }
 
     ServiceLine line;
-    PlayerProfile profile{"local", "Local player"};
+    PlayerProfile profile{"local", ""};
     bool isSignedIn = false;
 };
 

@@ -2,11 +2,13 @@
 
 #include "platform/local/Notice.h"
 
+#include "engine/text/Words.h"
+
 namespace engine {
 
 void LocalNotifications::OpenSettings()
 {
-    ShowNotice("Reminders appear on this desktop while the game is minimised.");
+    ShowNotice(Words::Get("lcl_Reminders"));
 }
 
 void LocalNotifications::Schedule(int delaySeconds, const std::string& title, const std::string& message)

@@ -1,6 +1,7 @@
 #include "platform/local/LocalSavedGames.h"
 
 #include "engine/content/Json.h"
+#include "engine/text/Words.h"
 #include "platform/local/Notice.h"
 
 #include <fcntl.h>
@@ -71,7 +72,7 @@ void LocalSavedGames::Commit(const SavedGame& game, const std::string& payload, 
         const bool isWritten = isThrough && Write(game, payload);
         // Where a phone would name its account, this says where the copy is, so that it can be carried elsewhere.
         if (isWritten)
-            ShowNotice("The backup is kept on this computer only, in " + FileOf(game.name).string());
+            ShowNotice(Words::Get("lcl_BackupNote") + "\n" + FileOf(game.name).string());
         reply(isWritten);
     });
 }

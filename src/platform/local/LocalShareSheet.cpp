@@ -1,16 +1,16 @@
 #include "platform/local/LocalShareSheet.h"
 
 #include "engine/device/DateTime.h"
+#include "engine/text/Words.h"
 #include "platform/local/Notice.h"
 
 namespace engine {
 
 void LocalShareSheet::Share(const std::string& text, const std::string& link, const std::filesystem::path& picture)
 {
-    std::string notice = copyToClipboard(text + "\n" + link) ? "The message and its link are on the clipboard."
-                                                             : "The message could not be put on the clipboard.";
+    std::string notice = Words::Get(copyToClipboard(text + "\n" + link) ? "lcl_Clipboard" : "lcl_NoClipboard");
     if (Keep(picture))
-        notice += "\nThe screenshot is in " + folder.string();
+        notice += "\n" + Words::Get("lcl_Screenshot") + "\n" + folder.string();
     ShowNotice(notice);
 }
 

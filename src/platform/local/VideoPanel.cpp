@@ -5,6 +5,7 @@
 #include "engine/scene/Operation.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/text/Words.h"
 
 namespace engine {
 
@@ -14,6 +15,9 @@ REGISTER_OPERATION(VideoPanel, Cancel);
 void VideoPanel::Play(VideoKind kind, std::function<void(VideoResult)> reply)
 {
     cancelButton->SetActive(kind == VideoKind::Rewarded);
+    title->SetText(Words::Get("lcl_VideoTitle"));
+    note->SetText(Words::Get("lcl_VideoNote"));
+    cancelLabel->SetText(Words::Get("dg_CANCEL"));
     onClosed = std::move(reply);
 }
 

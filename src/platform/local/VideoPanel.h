@@ -8,7 +8,7 @@ namespace engine {
 
 /// The countdown that plays in place of a video. It covers the screen, and runs on real time.
 class VideoPanel : public Behaviour {
-    COMPONENT(VideoPanel, Behaviour, seconds, ring, count, cancelButton)
+    COMPONENT(VideoPanel, Behaviour, seconds, ring, count, cancelButton, title, note, cancelLabel)
 
     void Play(VideoKind kind, std::function<void(VideoResult)> reply);
     void Cancel();
@@ -22,6 +22,7 @@ private:
     Ref<Image> ring;
     Ref<Label> count;
     Ref<Object> cancelButton;
+    Ref<Label> title, note, cancelLabel;
 
     float elapsed = 0;
     std::function<void(VideoResult)> onClosed;

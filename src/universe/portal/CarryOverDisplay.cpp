@@ -17,15 +17,17 @@ std::string GainText(int gain)
                     : "";
 }
 
-/// From how many universes the levels come. One that is under way is counted apart.
+/// From how many universes the levels come, as "From 3 Universe". One that is under way is counted apart. The words
+/// keep this order in every language, so each language's texts are written to read well around the number.
 std::string SourceText()
 {
     const int cleared = GameController::IsUniverseCleared() ? 1 : 0;
     const int underWay = !cleared && GameController::HighestMetaSectorIndex_Univ() > 0 ? 1 : 0;
     const int earlier = std::min(GameController::foundMementosNum - cleared, CarryOverSlots::SlotCount());
-    const std::string count = fmt::format("×{}{}", std::max(earlier + cleared - underWay, 0), GainText(underWay));
-    return fmt::format("{} {} {}", LanguageManager::Get(WORD_KEY::pt_From), LanguageManager::Get(WORD_KEY::_Universe),
-                       UtilityTool::GetColorConvertedString(count, UtilityTool::strNameCyanBlue));
+    const std::string count = fmt::format("{}{}", std::max(earlier + cleared - underWay, 0), GainText(underWay));
+    return fmt::format("{} {} {}", LanguageManager::Get(WORD_KEY::pt_From),
+                       UtilityTool::GetColorConvertedString(count, UtilityTool::strNameCyanBlue),
+                       LanguageManager::Get(WORD_KEY::_Universe));
 }
 
 } // namespace

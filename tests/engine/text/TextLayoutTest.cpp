@@ -47,6 +47,46 @@ TEST(TextLayout, AUniverseNumberKeepsTheOrderOfItsGroupsAfterArabic)
     EXPECT_TRUE(std::equal(number.begin(), number.end(), sentence.begin()));
 }
 
+TEST(TextLayout, EveryLineOfAnArabicTextReadsFromTheRightWhereverItsWordsComeFrom)
+{
+    // Each line is a name, in red, then its value. The second opens with a Latin word, which alone would have it read
+    // from the left.
+    const TextLayout layout = TextLayout::Shape("<color=red>الصوت</color> : ON\n<color=red>LEVEL UP</color> : يدوي",
+                                                {.alignment = TextAnchor::UpperLeft}, {400, 0});
+    const float firstBaseline = layout.glyphs.front().origin.y;
+    for (const bool isFirstLine : {true, false}) {
+        float nameLeft = 1e9f;
+        float valueRight = -1e9f;
+        float lineRight = 0;
+        for (const TextLayout::Glyph& glyph : layout.glyphs) {
+            if ((glyph.origin.y == firstBaseline) != isFirstLine)
+                continue;
+            if (glyph.color)
+                nameLeft = std::min(nameLeft, glyph.origin.x);
+            else
+                valueRight = std::max(valueRight, glyph.origin.x);
+            lineRight = std::max(lineRight, glyph.origin.x);
+        }
+        EXPECT_GT(nameLeft, valueRight) << "line " << (isFirstLine ? 1 : 2);
+        EXPECT_GT(lineRight, 350) << "the lines begin at the right, like a page of Arabic";
+    }
+}
+
+TEST(TextLayout, ALineWithoutArabicInAnArabicTextKeepsItsOwnOrder)
+{
+    const TextLayout layout = TextLayout::Shape("الصوت : ON\nR1 : BONUS<color=blue>♦</color>",
+                                                {.alignment = TextAnchor::UpperLeft}, {400, 0});
+    const float lastBaseline = layout.glyphs.back().origin.y;
+    float rightmost = 0;
+    for (const TextLayout::Glyph& glyph : layout.glyphs) {
+        if (glyph.origin.y == lastBaseline)
+            rightmost = std::max(rightmost, glyph.origin.x);
+    }
+    const auto sign = std::ranges::find(layout.glyphs, std::optional(Color::blue), &TextLayout::Glyph::color);
+    ASSERT_NE(sign, layout.glyphs.end());
+    EXPECT_EQ(sign->origin.x, rightmost) << "the sign stays after the word";
+}
+
 TEST(TextLayout, BestFitTakesTheLargestSizeThatKeepsWordsWhole)
 {
     constexpr std::string_view text = "Geschwindigkeit <size=20>2</size>";

@@ -1,0 +1,107 @@
+#include "playtest/WordCheck.h"
+
+#include "game/GameController.h"
+#include "text/LanguageManager.h"
+
+#include <fstream>
+
+namespace playtest {
+namespace {
+
+bool IsLatinLetter(char32_t c)
+{
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') ||
+           (c >= U'\u00C0' && c <= U'\u024F' && c != U'×' && c != U'÷') || (c >= U'\u1E00' && c <= U'\u1EFF');
+}
+
+/// Upper and lower case count as one.
+std::string Folded(std::string word)
+{
+    std::ranges::transform(word, word.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    return word;
+}
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\n' || c == '\t';
+}
+
+/// Words of two letters or more: a lone letter is a unit or a button's name more often than a word. A file's path is
+/// no caption, and has no words.
+std::vector<std::string> WordsOf(std::string_view text)
+{
+    std::string withoutPaths(text);
+    for (size_t at = withoutPaths.find('/'); at != std::string::npos; at = withoutPaths.find('/', at + 1)) {
+        size_t begin = at;
+        size_t end = at;
+        while (begin > 0 && !IsSpace(withoutPaths[begin - 1]))
+            --begin;
+        while (end < withoutPaths.size() && !IsSpace(withoutPaths[end]))
+            ++end;
+        withoutPaths.replace(begin, end - begin, end - begin, ' ');
+    }
+    text = withoutPaths;
+
+    std::vector<std::string> words;
+    std::string word;
+    int letters = 0;
+    const auto close = [&] {
+        if (letters >= 2)
+            words.push_back(Folded(word));
+        word.clear();
+        letters = 0;
+    };
+    while (!text.empty()) {
+        const std::string_view rest = text;
+        const char32_t c = engine::Utf8::TakeFirst(text);
+        if (!IsLatinLetter(c)) {
+            close();
+            continue;
+        }
+        word.append(rest.substr(0, rest.size() - text.size()));
+        ++letters;
+    }
+    close();
+    return words;
+}
+
+} // namespace
+
+WordCheck::WordCheck(const std::filesystem::path& fixedWords)
+{
+    std::ifstream file(fixedWords);
+    if (!file)
+        throw std::runtime_error(fmt::format("cannot read {}", fixedWords.string()));
+    for (std::string line; std::getline(file, line);) {
+        for (const std::string& word : WordsOf(line.substr(0, line.find('#'))))
+            fixed.insert(word);
+    }
+}
+
+void WordCheck::LearnTableOf(int language)
+{
+    table.clear();
+    tableLanguage = language;
+    for (const engine::EnumMember& member : outgrow::EnumMembers(outgrow::WORD_KEY{})) {
+        const auto key = static_cast<outgrow::WORD_KEY>(member.value);
+        if (key == outgrow::WORD_KEY::__none)
+            continue;
+        const std::string text = outgrow::LanguageManager::Get(outgrow::GameController::systemLanguage, key);
+        for (const std::string& word : WordsOf(engine::RichText::Parse(text).text))
+            table.insert(word);
+    }
+}
+
+std::vector<std::string> WordCheck::Unknown(std::string_view text)
+{
+    if (const int language = static_cast<int>(outgrow::GameController::systemLanguage); language != tableLanguage)
+        LearnTableOf(language);
+    std::vector<std::string> unknown;
+    for (const std::string& word : WordsOf(text)) {
+        if (!table.contains(word) && !fixed.contains(word) && std::ranges::count(unknown, word) == 0)
+            unknown.push_back(word);
+    }
+    return unknown;
+}
+
+} // namespace playtest
