@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/base/Log.h"
 #include "engine/content/Resources.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/WarmUp.h"
@@ -52,9 +53,7 @@ std::vector<uint8_t> HalfSize(const std::vector<uint8_t>& pixels, glm::ivec2 siz
 /// A vector picture that is turned into pixels when it is first drawn, for the screen of that moment.
 class SvgTexture : public Texture {
 public:
-    SvgTexture(std::filesystem::path file, std::unique_ptr<Svg> picture)
-        : Texture(PixelsFor(picture->Size())), file(std::move(file)), svg(std::move(picture))
-    {}
+    SvgTexture(std::filesystem::path file, glm::vec2 viewBox) : Texture(PixelsFor(viewBox)), file(std::move(file)) {}
 
     void Bind() const override
     {
@@ -62,8 +61,8 @@ public:
             Texture::Bind();
             return;
         }
-        // One that was let go reads its file again.
-        if (const std::unique_ptr<Svg> picture = svg ? std::exchange(svg, nullptr) : Svg::Load(file)) {
+        // The file is read when the picture is first wanted, and again after it was let go.
+        if (const std::unique_ptr<Svg> picture = Svg::Load(file)) {
             Resize(PixelsFor(picture->Size()));
             pixels = picture->Rasterise(Width(), Height());
         }
@@ -83,24 +82,21 @@ public:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     }
 
-    void LetGo() override
-    {
-        svg.reset();
-        LeaveCard();
-    }
+    void LetGo() override { LeaveCard(); }
 
 private:
     std::filesystem::path file;
-    mutable std::unique_ptr<Svg> svg;
 };
 
 std::shared_ptr<Texture> LoadSvg(std::string_view path)
 {
     std::filesystem::path file = Resources::FileOf(fmt::format("{}.svg", path));
-    std::unique_ptr<Svg> svg = Svg::Load(file);
-    if (!svg)
+    const std::optional<glm::vec2> viewBox = Svg::MeasureFile(file);
+    if (!viewBox) {
+        Log::Fault("{}: no such picture, or one without a viewBox", file.string());
         return nullptr;
-    const auto texture = std::make_shared<SvgTexture>(std::move(file), std::move(svg));
+    }
+    const auto texture = std::make_shared<SvgTexture>(std::move(file), *viewBox);
     WarmUp::Queue([picture = texture.get()] { WarmUp::Rehearse(picture); });
     return texture;
 }
