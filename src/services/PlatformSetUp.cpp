@@ -29,7 +29,7 @@ struct Level {
 constexpr std::array levels{
     Level{WORD_KEY::st_GQ_Fastest, 0.5f, false, Glow::Quality::Low, false, physicsTimestepLow},
     Level{WORD_KEY::st_GQ_Fast, 0.75f, false, Glow::Quality::Low, false, physicsTimestepLow},
-    Level{WORD_KEY::st_GQ_Normal, 1, true, Glow::Quality::Low, false, physicsTimestepLow},
+    Level{WORD_KEY::st_GQ_Normal, 0.75f, true, Glow::Quality::Low, false, physicsTimestepLow},
     Level{WORD_KEY::st_GQ_Detailed, 1, true, Glow::Quality::High, true, physicsTimestepHigh},
 };
 constexpr int levelCount = levels.size();

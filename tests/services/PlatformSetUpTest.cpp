@@ -20,6 +20,24 @@ TEST_F(PlatformSetUpTest, AnImpossibleLevelLoadsAsTheHighestAndTogglingWrapsAndI
     EXPECT_FALSE(Camera::Main()->Owner().Require<Glow>().IsEnabled());
 }
 
+TEST_F(PlatformSetUpTest, EachLevelSetsTheBattleCamerasResolutionAndTheGlow)
+{
+    Boot();
+    constexpr struct {
+        Quality level;
+        float resolution;
+        bool hasGlow;
+    } rows[] = {{Quality::Low, 0.5f, false},
+                {Quality::Middle, 0.75f, false},
+                {Quality::High, 0.75f, true},
+                {Quality::Ultra, 1, true}};
+    for (const auto& row : rows) {
+        PlatformSetUp::Instance->SetGraphicQuality(row.level);
+        EXPECT_EQ(Camera::Main()->resolution, row.resolution) << static_cast<int>(row.level);
+        EXPECT_EQ(Camera::Main()->Owner().Require<Glow>().IsEnabled(), row.hasGlow) << static_cast<int>(row.level);
+    }
+}
+
 TEST_F(PlatformSetUpTest, AFastDeviceRisesToTheHighestLevelExceptOnAndroid)
 {
     Boot();

@@ -17,6 +17,8 @@ fs::path& Folder()
 }
 
 std::map<std::string, Node, std::less<>> documents;
+/// The assets do not change while the game runs, and templates ask about the same few files thousands of times.
+std::map<std::string, bool, std::less<>> existing;
 
 } // namespace
 
@@ -24,6 +26,7 @@ void SetFolder(fs::path folder)
 {
     Folder() = std::move(folder);
     documents.clear();
+    existing.clear();
 }
 
 fs::path FileOf(std::string_view fileName)
@@ -33,8 +36,10 @@ fs::path FileOf(std::string_view fileName)
 
 bool Exists(std::string_view fileName)
 {
+    if (const auto found = existing.find(fileName); found != existing.end())
+        return found->second;
     std::error_code ignored;
-    return fs::is_regular_file(FileOf(fileName), ignored);
+    return existing.emplace(fileName, fs::is_regular_file(FileOf(fileName), ignored)).first->second;
 }
 
 std::optional<std::string> Read(std::string_view fileName)

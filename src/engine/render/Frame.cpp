@@ -79,10 +79,13 @@ void DrawScreen(const gl::Target& screen)
 
 void DrawFrame(const FrameViewport& viewport)
 {
-    // The first picture is not kept waiting.
-    static bool hasDrawn = false;
-    if (std::exchange(hasDrawn, true))
+    // The first picture is not kept waiting. A screen that fades in from nothing shows it in the second frame.
+    constexpr int unhurriedFrames = 2;
+    static int framesDrawn = 0;
+    if (framesDrawn >= unhurriedFrames)
         WarmUp::Continue();
+    else
+        ++framesDrawn;
 
     Texture::FitPicturesTo(viewport.size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/base/Log.h"
 #include "engine/content/Resources.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/WarmUp.h"
@@ -26,12 +27,33 @@ glm::ivec2 PixelsFor(glm::vec2 viewBox)
     return glm::max(glm::ivec2(glm::round(viewBox * scale)), 1);
 }
 
+/// The next smaller level of a picture: each pixel the mean of the two by two that it stands for, leaving out a last
+/// odd row or column. The card could make these itself, but a software renderer then stalls the first frame that
+/// shows a picture for a tenth of a second.
+std::vector<uint8_t> HalfSize(const std::vector<uint8_t>& pixels, glm::ivec2 size)
+{
+    const glm::ivec2 half = glm::max(size / 2, 1);
+    std::vector<uint8_t> smaller(size_t(half.x) * half.y * 4);
+    const auto at = [&](int column, int row, int channel) {
+        return int(pixels[(size_t(std::min(row, size.y - 1)) * size.x + std::min(column, size.x - 1)) * 4 + channel]);
+    };
+    for (int row = 0; row < half.y; ++row) {
+        for (int column = 0; column < half.x; ++column) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const int left = column * 2, top = row * 2;
+                const int sum = at(left, top, channel) + at(left + 1, top, channel) + at(left, top + 1, channel) +
+                                at(left + 1, top + 1, channel);
+                smaller[(size_t(row) * half.x + column) * 4 + channel] = uint8_t((sum + 2) / 4);
+            }
+        }
+    }
+    return smaller;
+}
+
 /// A vector picture that is turned into pixels when it is first drawn, for the screen of that moment.
 class SvgTexture : public Texture {
 public:
-    SvgTexture(std::filesystem::path file, std::unique_ptr<Svg> picture)
-        : Texture(PixelsFor(picture->Size())), file(std::move(file)), svg(std::move(picture))
-    {}
+    SvgTexture(std::filesystem::path file, glm::vec2 viewBox) : Texture(PixelsFor(viewBox)), file(std::move(file)) {}
 
     void Bind() const override
     {
@@ -39,36 +61,42 @@ public:
             Texture::Bind();
             return;
         }
-        // One that was let go reads its file again.
-        if (const std::unique_ptr<Svg> picture = svg ? std::exchange(svg, nullptr) : Svg::Load(file)) {
+        // The file is read when the picture is first wanted, and again after it was let go.
+        if (const std::unique_ptr<Svg> picture = Svg::Load(file)) {
             Resize(PixelsFor(picture->Size()));
             pixels = picture->Rasterise(Width(), Height());
         }
+        // The first smaller level is made before the card takes the pixels.
+        glm::ivec2 size(Width(), Height());
+        pixels.resize(size_t(size.x) * size.y * 4);
+        std::vector<uint8_t> level = HalfSize(pixels, size);
         Texture::Bind();
-        glGenerateMipmap(GL_TEXTURE_2D);
+        for (int index = 1; size != glm::ivec2(1); ++index) {
+            if (index > 1)
+                level = HalfSize(level, size);
+            size = glm::max(size / 2, 1);
+            glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     }
 
-    void LetGo() override
-    {
-        svg.reset();
-        LeaveCard();
-    }
+    void LetGo() override { LeaveCard(); }
 
 private:
     std::filesystem::path file;
-    mutable std::unique_ptr<Svg> svg;
 };
 
 std::shared_ptr<Texture> LoadSvg(std::string_view path)
 {
     std::filesystem::path file = Resources::FileOf(fmt::format("{}.svg", path));
-    std::unique_ptr<Svg> svg = Svg::Load(file);
-    if (!svg)
+    const std::optional<glm::vec2> viewBox = Svg::MeasureFile(file);
+    if (!viewBox) {
+        Log::Fault("{}: no such picture, or one without a viewBox", file.string());
         return nullptr;
-    const auto texture = std::make_shared<SvgTexture>(std::move(file), std::move(svg));
+    }
+    const auto texture = std::make_shared<SvgTexture>(std::move(file), *viewBox);
     WarmUp::Queue([picture = texture.get()] { WarmUp::Rehearse(picture); });
     return texture;
 }

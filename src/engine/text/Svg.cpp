@@ -4,7 +4,22 @@
 
 #include <librsvg/rsvg.h>
 
+#include <array>
+#include <charconv>
+#include <fstream>
+
 namespace engine {
+namespace {
+
+/// Enough for the root element of any picture that we draw.
+constexpr size_t headBytes = 1024;
+
+bool IsSeparator(char character)
+{
+    return character == ' ' || character == '\n' || character == '\t' || character == '\r';
+}
+
+} // namespace
 
 struct Svg::Document {
     RsvgHandle* handle = nullptr;
@@ -37,6 +52,39 @@ std::unique_ptr<Svg> Svg::Load(const std::filesystem::path& file)
     }
     svg->size = glm::vec2(box.width, box.height);
     return svg;
+}
+
+std::optional<glm::vec2> Svg::MeasureFile(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    std::string head(headBytes, '\0');
+    stream.read(head.data(), std::streamsize(head.size()));
+    head.resize(size_t(stream.gcount()));
+    const size_t root = head.find("<svg");
+    const size_t rootEnd = head.find('>', root);
+    if (root == std::string::npos || rootEnd == std::string::npos)
+        return std::nullopt;
+    const std::string_view tag = std::string_view(head).substr(root, rootEnd - root);
+    constexpr std::string_view name = "viewBox=";
+    const size_t attribute = tag.find(name);
+    if (attribute == std::string_view::npos || attribute + name.size() + 1 >= tag.size() ||
+        !IsSeparator(tag[attribute - 1]))
+        return std::nullopt;
+    std::string_view numbers = tag.substr(attribute + name.size() + 1);
+    numbers = numbers.substr(0, numbers.find(tag[attribute + name.size()]));
+
+    std::array<float, 4> box{};
+    for (float& number : box) {
+        while (!numbers.empty() && (IsSeparator(numbers.front()) || numbers.front() == ','))
+            numbers.remove_prefix(1);
+        const auto [end, error] = std::from_chars(numbers.data(), numbers.data() + numbers.size(), number);
+        if (error != std::errc())
+            return std::nullopt;
+        numbers.remove_prefix(size_t(end - numbers.data()));
+    }
+    if (box[2] <= 0 || box[3] <= 0)
+        return std::nullopt;
+    return glm::vec2(box[2], box[3]);
 }
 
 std::vector<std::uint8_t> Svg::Rasterise(int width, int height) const

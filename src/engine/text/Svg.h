@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -14,6 +15,9 @@ class Svg {
 public:
     /// Null, with a fault logged, when the file is missing or malformed.
     static std::unique_ptr<Svg> Load(const std::filesystem::path& file);
+    /// The size of a file's view box, read without taking in the rest of the picture; none when the file is missing or
+    /// its root has no such box. Loading the picture may still find it malformed.
+    static std::optional<glm::vec2> MeasureFile(const std::filesystem::path& file);
     ~Svg();
 
     /// The size of its view box.

@@ -208,6 +208,16 @@ TEST_F(FrameTest, AVectorPictureThatIsLetGoIsDrawnTheSameWhenNextShown)
     EXPECT_TRUE(ring->IsOnCard());
 }
 
+// The smaller levels of a picture are made by the game, not by the card.
+TEST_F(FrameTest, AVectorPictureDrawnFarSmallerThanItsPixelsShowsTheirMean)
+{
+    Make<SpriteRenderer>("{sprite: Sprites/Disc, size: 0.125}");
+    const Rgb mean = At(0, 0);
+    EXPECT_EQ(mean[0], mean[2]);
+    EXPECT_GT(mean[0], 150);
+    EXPECT_LT(mean[0], 240);
+}
+
 TEST_F(FrameTest, WarmingUpLeavesThePictureAlone)
 {
     Shape("Ships/s0_qFighterAlpha", "outline: 0.1");
