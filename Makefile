@@ -20,10 +20,11 @@ play: configure
 test: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure $(CTEST_FLAGS)
 
-# Format, layering, warnings as errors, and the tests under ASan and UBSan.
+# Format, layering, the golden universes on ARM64, warnings as errors, and the tests under ASan and UBSan.
 check: configure
 	@clang-format-19 --dry-run --Werror $(SOURCES)
 	scripts/check-layers
+	JOBS=$(JOBS) scripts/check-arm64
 	$(MAKE) test PRESET=sanitize CTEST_FLAGS='--label-exclude long'
 
 # Hours of game time with the autopilot, an hour of random input under the sanitizers, the game killed at random, and

@@ -36,13 +36,12 @@ const Object& LoadBlueprint(std::string_view name)
     return *Ref<Object>(LoadTemplate(fmt::format("Prefabs/Sectors/{}", name)));
 }
 
-std::vector<int> DrawLegion(int seed, int length)
+std::vector<int> DrawLegion(int seed, int length, int blueprintCount)
 {
-    std::vector<int> chosen(MapTable::BlueprintCount());
+    std::vector<int> chosen(blueprintCount);
     std::iota(chosen.begin(), chosen.end(), 0);
     UtilityTool::PRNG_IntArrayShuffle(chosen, seed);
-    const int kinds =
-        Clamp(3 * GameController::bossSectorInterval_Univ / 2, leastBluePrintsTypeNum, MapTable::BlueprintCount());
+    const int kinds = Clamp(3 * GameController::bossSectorInterval_Univ / 2, leastBluePrintsTypeNum, blueprintCount);
 
     std::vector<int> entries;
     for (int entry = 0; entry < length; ++entry) {
@@ -53,23 +52,23 @@ std::vector<int> DrawLegion(int seed, int length)
     return entries;
 }
 
-Legion DrawTable()
+} // namespace
+
+REGISTER_COMPONENT(MapTable);
+
+MapTable::Legion MapTable::PRNG_DrawTable(int blueprintCount)
 {
     const int interval = GameController::bossSectorInterval_Univ;
     const int legions = GameController::goalMetasectorIndex_Univ / zonesPerLegion + 1;
     std::vector<int> table;
     for (int legion = 0; legion < legions; ++legion) {
         const int startSector = legion == 0 ? 1 : 0;
-        const std::vector<int> entries =
-            DrawLegion(Wrap(int64_t{UtilityTool::GetInitStateSeed()} + legion), interval * interval + startSector);
+        const std::vector<int> entries = DrawLegion(Wrap(int64_t{UtilityTool::GetInitStateSeed()} + legion),
+                                                    interval * interval + startSector, blueprintCount);
         table.insert(table.end(), entries.begin(), entries.end());
     }
     return {table};
 }
-
-} // namespace
-
-REGISTER_COMPONENT(MapTable);
 
 void MapTable::Generate()
 {
@@ -78,7 +77,7 @@ void MapTable::Generate()
         GameController::mapIndexTable = DEMOBATTLE_MAP_TABLE;
         return;
     }
-    GameController::mapIndexTable = isFirstUniverse ? UNIV0_MAP_TABLE : DrawTable();
+    GameController::mapIndexTable = isFirstUniverse ? UNIV0_MAP_TABLE : PRNG_DrawTable(BlueprintCount());
     GameController::SaveMapTableWhenGenUniv();
 }
 

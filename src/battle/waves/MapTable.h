@@ -14,6 +14,8 @@ class MapTable : public Behaviour {
 
     /// Fills the controller's table from the universe's number, and stores it, unless it is the demo's.
     static void Generate();
+    /// The table of an ordinary universe, from the controller's universe and sector, over that many blueprints.
+    static Legion PRNG_DrawTable(int blueprintCount);
     /// It has entries, and each names a blueprint.
     static bool IsUsable(const Legion& table);
 

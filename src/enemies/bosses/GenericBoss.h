@@ -64,10 +64,11 @@ public:
                                         std::span<const Ref<Object>> mounts);
 
     static BOSS_SITUATION GetBossSituation(int zone);
+    /// The current zone's boss, drawn from where the generator stands.
+    static EnemiesTag GetRandomBossName(BOSS_SITUATION situation);
 
 private:
     static const Spec* SpecOf(EnemiesTag nameTag);
-    static EnemiesTag GetRandomBossName(BOSS_SITUATION situation);
 };
 
 } // namespace outgrow

@@ -2,16 +2,6 @@
 
 namespace outgrow {
 
-int UniverseState::SubSectorIndex()
-{
-    return sectorIndex <= bossSectorInterval_Univ ? sectorIndex : (sectorIndex - 1) % bossSectorInterval_Univ;
-}
-
-int UniverseState::GetSubSec0SectorIndexFromMetaSecIndex(int zone)
-{
-    return zone == 0 ? 0 : zone * bossSectorInterval_Univ + 1;
-}
-
 void UniverseState::SelectStartZone(int zone)
 {
     startMetaSectorIndexPlayerSelected = Clamp(zone, 0, HighestMetaSectorIndex_Univ());

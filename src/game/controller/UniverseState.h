@@ -57,9 +57,15 @@ struct UniverseState {
     static int HighestMetaSectorIndex_Univ() { return GetZoneIndex(highestSectorIndex_Univ); }
     static bool IsGoalMetasector() { return CurrentZoneIndex() == goalMetasectorIndex_Univ; }
     /// The current sector's place in its zone, from 0.
-    static int SubSectorIndex();
+    static int SubSectorIndex()
+    {
+        return sectorIndex <= bossSectorInterval_Univ ? sectorIndex : (sectorIndex - 1) % bossSectorInterval_Univ;
+    }
     /// The first sector of a zone.
-    static int GetSubSec0SectorIndexFromMetaSecIndex(int zone);
+    static int GetSubSec0SectorIndexFromMetaSecIndex(int zone)
+    {
+        return zone == 0 ? 0 : zone * bossSectorInterval_Univ + 1;
+    }
     /// Keeps to the zones that have been reached.
     static void SelectStartZone(int zone);
 };
