@@ -38,6 +38,11 @@ TEST_F(PlaytestTest, AFailingStepEndsTheRunAndNamesItsLine)
         EXPECT_THAT(result.output, HasSubstr("stdin:2: " + step));
         EXPECT_THAT(result.output, testing::Not(HasSubstr("isOnline=")));
     }
+    for (const std::string number : {"-1", "1100000001", "4000000000", "99999999999999999999"}) {
+        const ShellResult result = Play("universe " + number);
+        EXPECT_EQ(result.exitCode, 1) << number;
+        EXPECT_THAT(result.output, HasSubstr("numbered from 0 to 1100000000")) << number;
+    }
     for (const char* options : {"--size 0x0", "--clock noon", "--language Latin", "--fast"})
         EXPECT_EQ(Play("", options).exitCode, 1) << options;
 }

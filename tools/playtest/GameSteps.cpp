@@ -17,7 +17,14 @@ void Playtest::UniverseStep(Line& line)
             RunFrame();
         }
     };
-    const int number = line.Integer();
+    const std::string word = line.Word();
+    const std::optional<long double> wanted = NumberIn(word);
+    if (!wanted || *wanted != std::trunc(*wanted))
+        Fail("\"{}\" is not a whole number", word);
+    if (*wanted < 0 || *wanted > Balance::MAX_EVENT_UNIV_ID)
+        Fail("there is no universe {}: they are numbered from 0 to {}, the portal's up to {} and then the daily runs'",
+             word, Balance::MAX_EVENT_UNIV_ID, Balance::MAX_UNIVERSE_ID);
+    const auto number = static_cast<int>(*wanted);
     runUntil([] { return !GameController::isWarmingUpApp && GameController::CanControlMainMenu(); }, "the main menu");
     GameController::EnableGenerateUniverseMenuPanel(FADE::inTarget);
     runUntil([] { return !GameController::isCrossFadingPanels; }, "the portal screen");
