@@ -5,6 +5,7 @@
 #include "economy/CoinShopMenu.h"
 #include "economy/Inventory.h"
 #include "player/Ship.h"
+#include "universe/KeptRoundings.h"
 
 namespace outgrow {
 namespace {
@@ -24,7 +25,7 @@ constexpr std::array<float, Scaling::MS_DifficultyLength> scoreAdjusters{0,     
 /// The factor that gives `total` when applied `steps` times.
 float GrowthPerStep(float total, int steps)
 {
-    return std::pow(total, 1 / static_cast<float>(steps));
+    return ExactPow(total, 1 / static_cast<float>(steps));
 }
 
 } // namespace
@@ -106,7 +107,7 @@ double Scaling::GetHpMultiplier()
 
 float Scaling::AntiSoulHpMultiplier(int zone)
 {
-    return std::pow(antiSoulGrowthPerZone, static_cast<float>(zone));
+    return ExactPow(antiSoulGrowthPerZone, static_cast<float>(zone));
 }
 
 double Scaling::GetScoreMultiplier()
@@ -170,12 +171,12 @@ int Scaling::PerkedLevel(POW_TYPE type)
 
 double Scaling::DoubleClampedPow(double base, double exponent)
 {
-    return std::min(std::pow(base, exponent), SECTOR_POW_UPPER_LIMITPow);
+    return std::min(KeptRoundings::Pow(base, exponent), SECTOR_POW_UPPER_LIMITPow);
 }
 
 float Scaling::FloatClampedPow(double base, double exponent)
 {
-    return static_cast<float>(std::min<double>(std::pow(base, exponent), std::numeric_limits<float>::max()));
+    return static_cast<float>(std::min<double>(KeptRoundings::Pow(base, exponent), std::numeric_limits<float>::max()));
 }
 
 } // namespace outgrow

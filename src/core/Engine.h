@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Clamped.h"
 #include "engine/math/Color.h"
+#include "engine/math/Exact.h"
 #include "engine/math/Math.h"
 #include "engine/math/Random.h"
 #include "engine/particles/ParticleSystem.h"

@@ -1,6 +1,7 @@
 #include "universe/UniverseShape.h"
 
 #include "core/UtilityTool.h"
+#include "universe/KeptRoundings.h"
 
 namespace outgrow {
 namespace {
@@ -33,7 +34,7 @@ PerPowerUp<PowerUP> DrawPowerUps(int universeNumber, int goal)
     for (const POW_TYPE type : allPowTypes) {
         PowerUP& powerUp = powerUps[type];
         powerUp.priceBoost = boosts[type];
-        powerUp.baseExpo = std::pow(Balance::HP_MULTIPLIER_PER_ZONE, 1 / static_cast<float>(powerUp.neededLv));
+        powerUp.baseExpo = ExactPow(Balance::HP_MULTIPLIER_PER_ZONE, 1 / static_cast<float>(powerUp.neededLv));
     }
     return powerUps;
 }
@@ -76,11 +77,16 @@ PerPowerUp<float> UniverseShape::GetPriceBoostValue(int seed, int goal)
 
 double UniverseShape::Calc_SectorScaleMagAdjuster_Univ(int seed, int goal)
 {
+    return SectorScaleAdjusterOf(seed, goal, KeptRoundings::SinOfSeed(seed));
+}
+
+double UniverseShape::SectorScaleAdjusterOf(int seed, int goal, double sineOfSeed)
+{
     if (goal < shortestGoalWithSwing)
         return shortUniverseAdjuster;
     if (seed % 5 == 0)
         return 1;
-    const double swing = std::sin(static_cast<double>(seed)) * adjusterSwingByRarity.at(goal / Balance::RARITY_BORDER);
+    const double swing = sineOfSeed * adjusterSwingByRarity.at(goal / Balance::RARITY_BORDER);
     return swing > 0 || seed % 3 == 0 ? std::abs(swing) + 1 : 1 / (std::abs(swing) * 0.5 + 1);
 }
 

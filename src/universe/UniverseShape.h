@@ -21,6 +21,8 @@ struct UniverseShape {
     /// At least 1 each, and steeper in longer universes. Re-seeds the shared generator.
     static PerPowerUp<float> GetPriceBoostValue(int seed, int goal);
     static double Calc_SectorScaleMagAdjuster_Univ(int seed, int goal);
+    /// The same, given the sine of the seed.
+    static double SectorScaleAdjusterOf(int seed, int goal, double sineOfSeed);
 };
 
 } // namespace outgrow

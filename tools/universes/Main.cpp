@@ -2,6 +2,8 @@
 //
 //     universes check FILE    names, for each universe that has changed, the first value that did
 //     universes write FILE    writes the values that the code makes now, for the universes that FILE lists
+//     universes maths         compares the game's sines and powers with this machine's maths library
+//     universes maths write DIR   writes, into DIR, the tables of the values that universes keep from it
 //
 // Built for another processor with OUTGROW_NUMBERS_ONLY, it leaves out the maps, weapons, bosses, perks and
 // carry-overs: they are integer draws alone, and the map table needs the game's content.
@@ -9,6 +11,7 @@
 #include "UniverseDigest.h"
 
 #if !OUTGROW_NUMBERS_ONLY
+#include "MathsCheck.h"
 #include "battle/waves/MapTable.h"
 #endif
 
@@ -22,7 +25,17 @@ using namespace outgrow::digest;
 
 int main(int argc, char** argv)
 {
-    const std::string_view usage = "usage: universes check|write FILE\n";
+    const std::string_view usage = "usage: universes check|write FILE, universes maths [write DIR]\n";
+#if !OUTGROW_NUMBERS_ONLY
+    if (argc >= 2 && std::string_view(argv[1]) == "maths") {
+        if (argc == 2)
+            return CheckMaths("");
+        if (argc == 4 && std::string_view(argv[2]) == "write")
+            return CheckMaths(argv[3]);
+        fmt::print(stderr, "{}", usage);
+        return 2;
+    }
+#endif
     if (argc != 3 || (std::string_view(argv[1]) != "check" && std::string_view(argv[1]) != "write")) {
         fmt::print(stderr, "{}", usage);
         return 2;
