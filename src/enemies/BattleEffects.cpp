@@ -3,8 +3,47 @@
 #include "core/PrefabAtlas.h"
 #include "player/BaseBullet.h"
 
+#include <map>
+
 namespace outgrow::BattleEffects {
 namespace {
+
+/// How many bursts of one kind may shine at full strength together. Their light adds up, so that dozens of hits on one
+/// boss, or a whole wave going up at once, would otherwise whiten the picture.
+constexpr float quietCrowd = 8;
+/// How quickly a kind's crowd thins out after its last burst, in scaled seconds: about a burst's life.
+constexpr float crowdHalfLife = 0.15f;
+
+/// The bursts of each kind seen lately, each counting less as it fades.
+struct Crowd {
+    float size = 0;
+    double lastSeen = 0;
+};
+
+/// The strength of a new burst of this kind: full while few are about, and falling so that their sum stays bounded.
+float CrowdedStrength(VfxTag tag)
+{
+    static std::map<VfxTag, Crowd> crowds;
+    Crowd& crowd = crowds[tag];
+    const double now = Time::Now();
+    const float fade = std::exp2(-static_cast<float>(std::max(now - crowd.lastSeen, 0.0)) / crowdHalfLife);
+    crowd.size = crowd.size * fade + 1;
+    crowd.lastSeen = now;
+    return std::min(1.0f, quietCrowd / crowd.size);
+}
+
+/// Dims a burst by how crowded its kind is. A pooled effect keeps the colour of its last use, so it starts again from
+/// its template's.
+void ThinOut(VfxTag tag, Object& effect)
+{
+    ParticleSystem* system = effect.Get<ParticleSystem>();
+    PrefabContainer* container = PrefabAtlas::Get(tag);
+    const Object* look = container ? container->Template() : nullptr;
+    const ParticleSystem* original = look ? look->Get<ParticleSystem>() : nullptr;
+    if (!system || !original)
+        return;
+    system->color = original->color.WithAlpha(original->color.a * CrowdedStrength(tag));
+}
 
 Quat RandomRotation()
 {
@@ -20,8 +59,10 @@ Ref<Object> Spawn(VfxTag tag, Vec3 position, Quat rotation, float worldScale, Re
 {
     const Ref<Object> effect = PrefabAtlas::SpawnWithParent(parent, tag, position, rotation);
     const float parentScale = parent ? parent->WorldScale().x : 1;
-    if (effect)
+    if (effect) {
         effect->SetLocalScale(parentScale > 0 ? worldScale / parentScale : 1);
+        ThinOut(tag, *effect);
+    }
     return effect;
 }
 

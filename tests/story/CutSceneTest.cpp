@@ -1,5 +1,8 @@
 #include "enemies/bosses/BossContainer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/WarmUp.h"
+#include "engine/ui/ScreenSurvey.h"
 #include "platform/headless/OffscreenContext.h"
 #include "story/cuts/Anim2D.h"
 #include "story/cuts/Cut_Kidnap.h"
@@ -96,6 +99,41 @@ protected:
         return onCard;
     }
 
+    /// From the lowest to the highest pixel row that the models under the object cover at rest, bottom up.
+    static std::pair<float, float> RowsCoveredBy(const Object& tree)
+    {
+        std::pair rows{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+        tree.ForEachInChildren<ModelRenderer>([&](ModelRenderer& renderer) {
+            const Model::Bounds bounds = renderer.model->RestingBounds();
+            for (const float z : {bounds.min.z, bounds.max.z}) {
+                const Vec3 point = renderer.Owner().WorldMatrix() * Vec4(0, 0, z, 1);
+                const float row = Camera::Main()->WorldToScreen(point).y;
+                rows = {std::min(rows.first, row), std::max(rows.second, row)};
+            }
+        });
+        return rows;
+    }
+
+    /// The lowest pixel row of the battle display's clock and multiplier.
+    static float ClockBottom()
+    {
+        float bottom = std::numeric_limits<float>::max();
+        for (const ScreenSurvey::VisibleLabel& label : ScreenSurvey::Labels()) {
+            if (label.object->Path().find("BattleDisplay/Clock") != std::string::npos)
+                bottom = std::min(bottom, label.box.min.y);
+        }
+        return bottom;
+    }
+
+    static float CaptionTop(std::string_view text)
+    {
+        for (const ScreenSurvey::VisibleLabel& label : ScreenSurvey::Labels()) {
+            if (label.text == text)
+                return label.box.max.y;
+        }
+        return std::numeric_limits<float>::lowest();
+    }
+
     Ref<BossContainer> cage;
     Ref<CharacterAnimator> princess;
 };
@@ -162,6 +200,26 @@ TEST_F(CutSceneTest, TheKidnapHoldsTheBattleAndThenGivesItBack)
     EXPECT_FALSE(GameController::isBossInDestruction);
     EXPECT_TRUE(GameController::canPauseBattle);
     EXPECT_TRUE(RunUntil([] { return !Scene::FindFirst<EchoingSoul>(); }));
+}
+
+// The ship flies on beneath them, and the battle display keeps to its edge above them.
+TEST_F(CutSceneTest, TheCageAndThePrincessHangBetweenTheBattleDisplayAndTheCaptionAboveTheShip)
+{
+    KidnapUntilThePlea();
+    RunSeconds(1);
+    const float ship = Ship().Owner().Position().y;
+    EXPECT_GT(cage->Owner().Position().y, ship);
+    EXPECT_GT(princess->Owner().Position().y, ship);
+    const auto [kidnapBottom, kidnapTop] = RowsCoveredBy(Cut_Kidnap::Instance->Owner());
+    EXPECT_LT(kidnapTop, ClockBottom());
+    EXPECT_GT(kidnapBottom, CaptionTop("HELP ME!"));
+    PlayUntil([] { return !Cut_Kidnap::Instance; });
+
+    const Ref<Cut_Rescue> rescue = StartRescue();
+    PlayUntil([&] { return rescue->act == Cut_Rescue::ACT::SayThanks; });
+    EXPECT_GT(cage->Owner().Position().y, ship);
+    EXPECT_GT(princess->Owner().Position().y, ship);
+    EXPECT_LT(RowsCoveredBy(cage->Owner()).second, ClockBottom());
 }
 
 TEST_F(CutSceneTest, AKidnapThatIsCutShortLeavesNothingBehind)

@@ -7,6 +7,8 @@
 #include "universe/scenery/CutOp.h"
 #include "universe/scenery/RulerUnits.h"
 
+#include <set>
+
 namespace outgrow {
 namespace {
 
@@ -137,6 +139,27 @@ TEST_F(Universe, EachZoneReplacesTheLastOnesBackdrop)
         FlyTo(Game::GetSubSec0SectorIndexFromMetaSecIndex(zone), 3);
         EXPECT_EQ(Scene::FindAll<CutOp>().size(), zone < 12 ? 1u : 0u) << zone;
     }
+}
+
+// Zones of space that follow one another never share the colours of their deep sky, so they tell apart at a glance.
+TEST_F(Universe, EachZoneOfSpaceHasASkyOfItsOwnColours)
+{
+    Game::goalMetasectorIndex_Univ = 20;
+    LaunchBattle();
+    std::vector<std::string> skies;
+    for (int zone = 12; zone <= 20; ++zone) {
+        FlyTo(Game::GetSubSec0SectorIndexFromMetaSecIndex(zone), 3);
+        std::set<std::string> shown;
+        for (const Ref<ParticleSystem>& system : Scene::FindAll<ParticleSystem>()) {
+            if (system->Owner().name.starts_with("DeepSky") && system->Owner().IsActive())
+                shown.insert(system->Owner().name);
+        }
+        ASSERT_EQ(shown.size(), 1u) << zone;
+        if (!skies.empty())
+            EXPECT_NE(*shown.begin(), skies.back()) << zone;
+        skies.push_back(*shown.begin());
+    }
+    EXPECT_GE(std::set(skies.begin(), skies.end()).size(), 5u);
 }
 
 TEST_F(Universe, ZonesTurnToGhostsOnceThePlayerHasOutgrownTheGoal)

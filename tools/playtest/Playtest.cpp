@@ -7,12 +7,28 @@
 #include "engine/scene/Scene.h"
 #include "playtest/Probe.h"
 
+#include <algorithm>
+
 namespace playtest {
 namespace {
 
 using namespace engine;
 
 constexpr int defaultUntilFrames = 10 * 60 * HeadlessSession::framesPerSecond;
+/// A pixel whose every channel is at least this bright reads as white: glow that has washed the picture out.
+constexpr uint8_t nearWhiteLevel = 245;
+
+/// The share of the picture's pixels that are near-white, in percent.
+double NearWhitePercent(const Snapshot& picture)
+{
+    const size_t count = picture.pixels.size() / 4;
+    if (count == 0)
+        return 0;
+    size_t white = 0;
+    for (size_t red = 0; red + 2 < picture.pixels.size(); red += 4)
+        white += std::min({picture.pixels[red], picture.pixels[red + 1], picture.pixels[red + 2]}) >= nearWhiteLevel;
+    return 100.0 * double(white) / double(count);
+}
 
 void FailOnFault()
 {
@@ -45,9 +61,10 @@ Playtest::Playtest(const Options& options) : HeadlessSession(options.facts)
     if (!options.fixedWords.empty())
         wordCheck.emplace(options.fixedWords);
     openedSaves = fmt::format("{:016x}", HashOfSaves());
-    Probes::Variables().Add("hasQuit, isOnline, vibrations, openedAddresses, clipboard, logbook, openedSaves", hasQuit,
-                            device.isOnline, device.vibrations, device.openedAddresses, device.clipboard, logbook,
-                            openedSaves);
+    Probes::Variables().Add(
+        "hasQuit, isOnline, vibrations, openedAddresses, clipboard, logbook, openedSaves, shotNearWhite", hasQuit,
+        device.isOnline, device.vibrations, device.openedAddresses, device.clipboard, logbook, openedSaves,
+        shotNearWhite);
 }
 
 void Playtest::Play(std::istream& script, std::string_view scriptName)
@@ -184,8 +201,10 @@ void Playtest::ResumeStep(Line&)
 
 void Playtest::ShotStep(Line& line)
 {
-    const std::string file = line.Rest();
-    if (!device.CaptureScreen().SavePng(file))
+    const std::string file = line.IsAtEnd() ? "" : line.Rest();
+    const Snapshot picture = device.CaptureScreen();
+    shotNearWhite = NearWhitePercent(picture);
+    if (!file.empty() && !picture.SavePng(file))
         Fail("cannot write {}", file);
 }
 

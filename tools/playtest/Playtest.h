@@ -67,6 +67,8 @@ private:
     int framesRun = 0;
     /// A hash of the saves as the launch found them.
     std::string openedSaves;
+    /// How much of the last shot's picture was near-white, in percent.
+    double shotNearWhite = 0;
     std::vector<std::string> watched;
     std::string lastWatchReport;
     Timing timing;

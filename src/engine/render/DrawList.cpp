@@ -11,6 +11,8 @@ namespace {
 constexpr glm::vec4 outlineInk(0.02f, 0.02f, 0.06f, 0.0f);
 /// An outline never takes more than this share of a mesh's radius, or small things would turn into blots.
 constexpr float maxOutlineShare = 0.12f;
+/// A rim never reaches farther beyond a mesh than its radius, however small the mesh is drawn.
+constexpr float maxRimShare = 1.0f;
 /// How much farther than its radius a leaning mesh can reach on the screen.
 constexpr float leanReach = 1.0f + View::lean;
 
@@ -54,6 +56,7 @@ DrawList& DrawList::Begin(const View& view, const gl::Target& target, float opac
     list.target = target;
     list.opacity = opacity;
     list.instances.clear();
+    list.rims.clear();
     list.solids.clear();
     list.layers.clear();
     list.vertices.clear();
@@ -75,9 +78,11 @@ void DrawList::AddMesh(const Mesh& mesh, const Material& material, const glm::ma
                           material.texture.get(),
                           {uv.x, uv.y, uv.z, uv.w},
                           material.outline > 0.0f,
-                          material.castsShadow};
+                          material.castsShadow,
+                          {material.rimColor.r, material.rimColor.g, material.rimColor.b, material.rimColor.a}};
     const MeshCopy copy{style, static_cast<uint32_t>(instances.size())};
     instances.push_back(InstanceOf(mesh, material, pose, anchor));
+    rims.push_back(RimOf(mesh, material, scale));
 
     if (material.blend == Blend::Opaque && opacity >= 1.0f) {
         solids.push_back(copy);
@@ -111,6 +116,15 @@ gl::MeshBatch::Instance DrawList::InstanceOf(const Mesh& mesh, const Material& m
             material.Wash(),
             {glm::vec3(ToVec4(material.glowTexColor)), material.glowTexStrength},
             {material.hueU, material.hueW, material.glow, isOpaque && opacity >= 1.0f ? 0.0f : 1.0f}};
+}
+
+DrawList::RimReach DrawList::RimOf(const Mesh& mesh, const Material& material, float scale) const
+{
+    if (material.rimPixels <= 0.0f)
+        return {};
+    const float outline = std::min(material.outline / scale, mesh.Radius() * maxOutlineShare);
+    const float width = std::min(outline + material.rimPixels / PixelsPerUnit() / scale, mesh.Radius() * maxRimShare);
+    return {width, (mesh.Radius() * 0.5f + width * 3.0f) * scale / View::depthRange};
 }
 
 void DrawList::BeginQuads(const Texture* texture, Blend blend, float glow, int order, const glm::vec3& position,
@@ -204,6 +218,28 @@ void DrawList::DrawSolids()
         if (style.hasOutline)
             gl::MeshBatch::Shared().DrawSilhouettes(*style.mesh, style.sides, runInstances, outlineInk);
     });
+    DrawRims();
+}
+
+/// A rim is a wider silhouette, drawn farther behind the mesh than its outline, so that the outline stays inside it.
+void DrawList::DrawRims()
+{
+    for (auto copy = solids.begin(); copy != solids.end();) {
+        const MeshStyle& style = copy->style;
+        runInstances.clear();
+        for (; copy != solids.end() && copy->style == style; ++copy) {
+            const RimReach& rim = rims[copy->instance];
+            if (rim.width <= 0.0f)
+                continue;
+            gl::MeshBatch::Instance instance = instances[copy->instance];
+            instance.toViewer[0].w = rim.width;
+            instance.toViewer[1].w = rim.depth;
+            runInstances.push_back(instance);
+        }
+        if (!runInstances.empty())
+            gl::MeshBatch::Shared().DrawSilhouettes(*style.mesh, style.sides, runInstances,
+                                                    glm::make_vec4(style.rim.data()));
+    }
 }
 
 void DrawList::DrawShadows()

@@ -53,6 +53,8 @@ private:
         std::array<float, 4> uvPlacement;
         bool hasOutline;
         bool castsShadow;
+        /// The colour of the rim round the outline; none while its alpha and colour are all 0.
+        std::array<float, 4> rim;
 
         auto operator<=>(const MeshStyle&) const = default;
     };
@@ -61,6 +63,12 @@ private:
         MeshStyle style;
         /// Into `instances`.
         uint32_t instance;
+    };
+
+    /// A rim's width in the mesh's units, and how far behind the mesh it is drawn.
+    struct RimReach {
+        float width = 0;
+        float depth = 0;
     };
 
     /// A run of quads or a see-through mesh: whatever must be drawn from back to front.
@@ -77,6 +85,8 @@ private:
 
     gl::MeshBatch::Instance InstanceOf(const Mesh& mesh, const Material& material, const glm::mat4& pose,
                                        const glm::vec3& anchor) const;
+    RimReach RimOf(const Mesh& mesh, const Material& material, float scale) const;
+    void DrawRims();
     void AddLayer(const gl::QuadBatch::Style& style, int order, const glm::vec3& position, int rank = 0);
     void AddVertices(const std::array<FlatVertex, 4>& quad);
 
@@ -90,6 +100,8 @@ private:
     gl::Target target;
     float opacity = 1.0f;
     std::vector<gl::MeshBatch::Instance> instances;
+    /// One for each of `instances`.
+    std::vector<RimReach> rims;
     std::vector<gl::MeshBatch::Instance> runInstances;
     std::vector<MeshCopy> solids;
     std::vector<Layer> layers;

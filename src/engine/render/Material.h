@@ -47,12 +47,16 @@ struct Material {
 
     /// The width of a dark line round an opaque model, in world units.
     float outline = 0;
+    /// A line of this colour round the dark one, at least `rimPixels` wide on the screen however small the model is
+    /// drawn, so that it can be found over anything. Its alpha is how much it glows.
+    Color rimColor = Color::clear;
+    float rimPixels = 0;
     bool castsShadow = false;
     /// Leaning shows a model's near side, but draws a ball as an egg.
     bool leans = true;
 
     FIELDS(blend, lit, color, tintColor, texture, textureScale, textureOffset, hueU, hueW, glowColor, glowPower,
-           glowTexColor, glowTexStrength, glow, flash, outline, castsShadow, leans)
+           glowTexColor, glowTexStrength, glow, flash, outline, rimColor, rimPixels, castsShadow, leans)
 };
 
 /// A material as a field. Content writes a resource path, or a map of properties that may `extends` one.

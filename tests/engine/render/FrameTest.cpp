@@ -81,6 +81,19 @@ TEST_F(FrameTest, AMaterialIsSharedUntilARendererAsksForItsOwn)
     EXPECT_EQ(At(0, 12), blue);
 }
 
+TEST_F(FrameTest, ARimKeepsItsWidthOnTheScreenAtAnySize)
+{
+    // 16 pixels to a unit: the rim's 2 pixels are an eighth of a unit beyond the cube's side, however large it is.
+    for (const float scale : {0.25f, 4.0f}) {
+        ModelRenderer& cube = Shape("Cube", "color: red, rimColor: '#00FF00', rimPixels: 2", {0, 0, 10}, scale);
+        const float side = scale / 2;
+        EXPECT_EQ(At(side - 0.03f, 10), red) << scale;
+        EXPECT_EQ(At(side + 0.06f, 10), green) << scale;
+        EXPECT_EQ(At(side + 0.2f, 10), black) << scale;
+        cube.Owner().SetActive(false);
+    }
+}
+
 TEST_F(FrameTest, SpritesGoByOrderThenHeightAndOnlyAPositiveOrderCoversModels)
 {
     Shape("Cube", "color: red");
