@@ -277,6 +277,22 @@ TEST_F(CoinShop, ClosedTabsShowTheirDisabledIconsAndNewsColoursABadge)
     }
 }
 
+TEST_F(CoinShop, RowHeadersKeepTheirLineBreaksAndFitOnThePicture)
+{
+    Own(handgun);
+    Step("MainMenu/CoinCentre");
+    std::set<std::string> headers;
+    for (const Ref<CoinShopCatalog>& row : Scene::FindAll<CoinShopCatalog>()) {
+        Object& tag = *row->Owner().Find("Tag");
+        Label& label = tag.Require<Label>();
+        headers.insert(label.Text());
+        EXPECT_LE(label.PreferredSize().y, tag.Require<Rect>().Size().y + 1) << label.Text();
+    }
+    EXPECT_THAT(headers,
+                testing::IsSupersetOf({"COMING\nWHEN→\n\n\n\n\n\n\n", "<color=#E06F6FFF>\nNOT\nAVAILABLE</color>",
+                                       "<color=#FF8000>\nPurchased</color>"}));
+}
+
 TEST_F(CoinShop, LevelsFollowTheirCurves)
 {
     const struct {
