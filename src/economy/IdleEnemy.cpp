@@ -25,12 +25,6 @@ constexpr double leastPaymentShare = 0.1;
 constexpr float respawnFT = 2;
 
 const Vec3 station{0, 0, 13};
-
-/// Where the fund that it pays flies, as the fund that a battle drops does.
-Vec3 ScoreItemTarget()
-{
-    return BattleManager::Instance->scoreItemTarget->Position();
-}
 const Vec3 swayReach{0.8f, 0, 0};
 constexpr float swayFT = 4;
 constexpr int swayLoops = 1'000'000;
@@ -52,6 +46,12 @@ constexpr int idleFundSprites = 30;
 std::string NowText()
 {
     return UtilityTool::UtcDateToString(DateTime::UtcNow());
+}
+
+/// Where the fund that it pays flies, as the fund that a battle drops does.
+Vec3 ScoreItemTarget()
+{
+    return BattleManager::Instance->scoreItemTarget->Position();
 }
 
 } // namespace

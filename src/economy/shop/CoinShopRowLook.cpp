@@ -8,7 +8,7 @@ namespace outgrow {
 namespace {
 
 constexpr int wordSize = 16;
-/// The blank lines lift each word to its place on the picture.
+/// Line breaks after the last word take no room, so each of these stands at the foot of the picture.
 const std::string comingHeader = "COMING\nWHEN→\n\n\n\n\n\n\n";
 const std::string notAvailableHeader = "<color=#E06F6FFF>\nNOT\nAVAILABLE</color>";
 const std::string prophecyHeader = "<size=8>  ●\n\n\n</size>";
