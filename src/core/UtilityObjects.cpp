@@ -53,9 +53,10 @@ void BlinkImage(Ref<Graphic> target, Color orgColor, Color blinkColor)
     target->SetColor(IsBlinkFrame() ? blinkColor : orgColor);
 }
 
-Vec2 WorldToCanvasPosition(const Canvas& canvas, const Camera& camera, Vec3 position)
+Vec2 WorldToCanvasPosition(const Rect& canvasRect, const Camera& camera, Vec3 position)
 {
-    return (camera.WorldToViewport(position) - 0.5f) * canvas.Size();
+    const Vec2 size = canvasRect.Size();
+    return (camera.WorldToViewport(position) * size - size * canvasRect.Pivot()) * aspectAdjuster;
 }
 
 Vec3 GetCenterWorldPosFromUiRect(Ref<Rect> rect)

@@ -95,8 +95,10 @@ void SetButtonVisible(bool isVisible, Ref<Button> target);
 /// For a caller that gives the button its own colour in every frame, just before.
 void BlinkTargetActiveButton(Ref<Button> target, Color blinkColor);
 void BlinkImage(Ref<Graphic> target, Color orgColor, Color blinkColor);
-/// From the canvas's centre.
-Vec2 WorldToCanvasPosition(const Canvas& canvas, const Camera& camera, Vec3 position);
+inline constexpr float aspectAdjuster = 0.8889f;
+/// Where a world point lies on `canvasRect`, from the rectangle's pivot, scaled by `aspectAdjuster`. A rectangle 1.125
+/// times the canvas and centred on it gives canvas units from the canvas's centre.
+Vec2 WorldToCanvasPosition(const Rect& canvasRect, const Camera& camera, Vec3 position);
 /// The dummy target's position when there is no rectangle.
 Vec3 GetCenterWorldPosFromUiRect(Ref<Rect> rect);
 

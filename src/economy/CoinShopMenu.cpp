@@ -15,8 +15,6 @@ REGISTER_OPERATION(CoinShopMenu, PressCategoryButton);
 
 namespace {
 
-constexpr float closedTabAlpha = 0.6f;
-
 struct TabStyle {
     WORD_KEY title;
     std::string titleColor;
@@ -99,7 +97,7 @@ void CoinShopMenu::PressCategoryButton(CATEGORY ctgry)
 CoinShopMenu::CategoryLook CoinShopMenu::LookOf(CATEGORY category) const
 {
     const CategoryUi& ui = categoryUis.at(static_cast<size_t>(category));
-    return {ui.buttonImg->Sprite(), ui.buttonImg->GetColor(), ui.frameImg->GetColor().WithAlpha(1)};
+    return {ui.selectedIcon, ui.buttonImg->GetColor(), ui.frameImg->GetColor().WithAlpha(1)};
 }
 
 void CoinShopMenu::OnExitUniverse()
@@ -124,8 +122,8 @@ void CoinShopMenu::SetUpUI_ForCategory(CATEGORY category)
         const CategoryUi& ui = categoryUis[tab];
         const bool isShown = tab == static_cast<size_t>(category);
         ui.tabcCnvsGrp->SetInteractable(!isShown);
-        ui.tabcCnvsGrp->SetAlpha(isShown ? 1 : closedTabAlpha);
         ui.tabImg->SetSprite(isShown ? sprite_FilledFrame : sprite_Frame);
+        ui.buttonImg->SetSprite(isShown ? ui.selectedIcon : ui.disabledIcon);
         ui.frameImg->SetColor(ui.frameImg->GetColor().WithAlpha(isShown ? 1 : 0));
     }
 

@@ -33,8 +33,10 @@ class CoinShopMenu : public Behaviour,
         /// The icon.
         Ref<Image> buttonImg;
         Ref<Label> notifierLabel;
+        /// The icon's pictures while the tab is open and while it is closed.
+        std::string selectedIcon, disabledIcon;
 
-        FIELDS(tabcCnvsGrp, tabImg, frameImg, buttonImg, notifierLabel)
+        FIELDS(tabcCnvsGrp, tabImg, frameImg, buttonImg, notifierLabel, selectedIcon, disabledIcon)
     };
 
     /// How a tab looks, which the preparation screen's button copies.
@@ -98,6 +100,8 @@ private:
     /// On the main menu.
     Ref<Image> coinCenterButton, coinCenterIcon;
     Ref<Object> shopRenewalNofier_3DUI;
+    /// The badges of the goods and of the achievements, while they have news.
+    static constexpr std::array labelColors{Color::cyan, Color::yellow};
 
     /// The rows of every tab that has been opened during this visit.
     std::vector<Ref<CoinShopCatalog>> generatedCatalogs;
@@ -107,6 +111,8 @@ private:
     Tween fade;
 
     bool shouldDrawNotifier = false;
+    /// What the last look for news found.
+    bool hasNewGoods = false, hasClaimableAchievement = false;
     int prevSoulNumForNotifier = 0;
     int prevBattleNum = -1;
     int prevUnivNum = -1;

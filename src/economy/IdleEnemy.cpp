@@ -4,6 +4,7 @@
 #include "battle/waves/Gap.h"
 #include "core/UtilityTool.h"
 #include "core/components/VfxCube.h"
+#include "game/BattleManager.h"
 #include "game/GameController.h"
 #include "game/PrepareBattle.h"
 #include "results/DailyPlay.h"
@@ -45,6 +46,12 @@ constexpr int idleFundSprites = 30;
 std::string NowText()
 {
     return UtilityTool::UtcDateToString(DateTime::UtcNow());
+}
+
+/// Where the fund that it pays flies, as the fund that a battle drops does.
+Vec3 ScoreItemTarget()
+{
+    return BattleManager::Instance->scoreItemTarget->Position();
 }
 
 } // namespace
@@ -194,7 +201,7 @@ void IdleEnemy::GiveScore(bool isDead, double damage)
     if (payment < 1)
         return;
     GameController::AddFund(payment);
-    GameController::Vfx_UsingFund(payment, targetObj->Position(), GameController::FundDisplayerWorldPos(), false);
+    GameController::Vfx_UsingFund(payment, targetObj->Position(), ScoreItemTarget(), false);
 }
 
 bool IdleEnemy::ShouldDropAdsCoin()
@@ -264,8 +271,7 @@ void IdleEnemy::PressIdleFund()
     const double fund = std::exchange(Data_Univ().idleFund, 0);
     GameController::AddFund(fund);
     VfxCube::colorScore = fund / idleFundSprites;
-    CoinVfx::Show(CoinVfx::COIN::Fund, idleFundSprites, idleFundButton->WorldCenter(),
-                  GameController::FundDisplayerWorldPos());
+    CoinVfx::Show(CoinVfx::COIN::Fund, idleFundSprites, idleFundButton->WorldCenter(), ScoreItemTarget());
     GameController::SaveFund();
     GameController::univProgress.Save();
 

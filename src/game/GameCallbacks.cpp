@@ -10,6 +10,7 @@
 #include "game/PrepareBattle.h"
 #include "game/ProgressIndicator.h"
 #include "player/PlayerController.h"
+#include "player/RocketSpawner.h"
 #include "results/InfoBoard.h"
 #include "universe/BgHorizontalScroll.h"
 #include "universe/Ruler.h"
@@ -42,6 +43,7 @@ void GameCallbacks::ExecuteWhenStartBattle()
     BgHorizontalScroll::Instance->OnBattleStart();
     ProgressIndicator::Instance->OnStartBattle();
     Ruler::Instance->OnStartBattle();
+    RocketSpawner::OnStartBattle();
 }
 
 void GameCallbacks::ExecuteWhenEnterArea()

@@ -63,22 +63,29 @@ void RocketSpawner::OnDisable()
     GameCallbacks::OnExit_GameState_Battle.Remove(this);
 }
 
-void RocketSpawner::Start()
+void RocketSpawner::OnStartBattle()
 {
     bornZone = GameController::CurrentZoneIndex();
+}
+
+void RocketSpawner::Start()
+{
     CallAllies(true);
 }
 
 void RocketSpawner::CallAllies(bool isFirstTime)
 {
-    if (GameController::isWarmingUpApp || GameController::CurrentZoneIndex() != bornZone)
+    // A backdrop may also be put up behind the menu, for the zone where the next battle begins; a shield would burst
+    // there at once, so only the banner learns of its allies.
+    const bool isInBattle = GameController::gameState == GAME_STATE::Battle;
+    const int zone = GameController::CurrentZoneIndex();
+    if (GameController::isWarmingUpApp || (isInBattle && zone != bornZone))
         return;
     for (const ZoneAlly& ally : ZoneAlly::all) {
-        if (!ShopLedger::IsPurchased(ally.item) || !ally.ServesIn(bornZone) || calls.contains(ally.item))
+        if (!ShopLedger::IsPurchased(ally.item) || !ally.ServesIn(zone) || calls.contains(ally.item))
             continue;
-        // A backdrop may also be put up behind the menu, where a shield would burst at once.
         const bool isRocket = ally.item == ShopItem::F_W_Msec5_GiantRocket;
-        if (GameController::gameState == GAME_STATE::Battle)
+        if (isInBattle)
             calls[ally.item] = Run(isRocket ? LaunchRockets(ally.item) : RaiseShields(ally.item));
         if (isFirstTime)
             Ruler::AddFriendWeaponUIToMilestoneUI(ally.item);

@@ -8,9 +8,13 @@ namespace outgrow {
 struct ZoneAlly;
 
 /// Brings in the rockets, shields and warships that the player has bought for a zone. It sits on the zone's backdrop,
-/// and they hang from it, so they shrink with the world.
+/// and they hang from it, so they shrink with the world. They come only to a battle that began in their zone: a
+/// battle that flies on into the next zone brings the next backdrop, whose allies stay at home.
 class RocketSpawner : public Behaviour {
     COMPONENT(RocketSpawner, Behaviour)
+
+    /// Takes the zone in which the battle begins.
+    static void OnStartBattle();
 
     void Awake() override;
     void Start() override;
@@ -24,7 +28,7 @@ private:
     int CountOf(const ZoneAlly& ally) const;
     Ref<Object> Spawn(const ZoneAlly& ally, Vec3 position);
 
-    int bornZone = -1;
+    static inline int bornZone = -1;
     /// The kinds that have been called in this battle.
     std::map<ShopItem, RoutineHandle> calls;
 };

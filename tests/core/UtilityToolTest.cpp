@@ -106,6 +106,27 @@ TEST_F(UtilityToolTest, StageTestsExcludeTheirEdges)
     EXPECT_NE(GetRandomWorldPosInScreen(1), spot);
 }
 
+TEST_F(UtilityToolTest, AWorldPointLandsOnARectangleFromItsPivotAtEightNinthsOfItsSize)
+{
+    const Camera& camera = Scene::Create("Camera").Add<Camera>();
+    Rect& frame = Scene::Create("Frame").Add<Rect>();
+    frame.SetSize(Vec2(450, 800) * 1.125f);
+    const Vec2 corner = camera.ViewSize() / 2.0f;
+    const Vec3 topRight{corner.x, 0, corner.y};
+    struct Case {
+        Vec2 anchor;
+        Vec3 point;
+        Vec2 expected;
+    };
+    for (const Case& c : {Case{Vec2(0.5f), {}, {0, 0}}, Case{Vec2(0.5f), topRight, {225, 400}},
+                          Case{Vec2(0), {}, {225, 400}}, Case{Vec2(0), topRight, {450, 800}}}) {
+        frame.SetAnchors({c.anchor, c.anchor});
+        const Vec2 onFrame = WorldToCanvasPosition(frame, camera, c.point);
+        EXPECT_NEAR(onFrame.x, c.expected.x, 0.1f) << c.anchor.x << " " << c.point.x;
+        EXPECT_NEAR(onFrame.y, c.expected.y, 0.1f) << c.anchor.x << " " << c.point.x;
+    }
+}
+
 TEST_F(UtilityToolTest, TheFirstUniverseHasItsGoalWithoutADraw)
 {
     Random::Seed(5);

@@ -249,6 +249,50 @@ TEST_F(CoinShop, AClaimableAchievementRaisesItsBadgeUntilTheTabIsSeen)
     EXPECT_TRUE(Shop::saveData.HasNews(ShopCategory::Achv));
 }
 
+TEST_F(CoinShop, ClosedTabsShowTheirDisabledIconsAndNewsColoursABadge)
+{
+    Own(handgun);
+    GameController::stats.portalsEntered = 1;
+    Step("MainMenu/CoinCentre");
+    Step("CoinShopPanel/Back");
+    RunSeconds(2);
+    const Label& badge = Scene::Find("Achievements/Badge")->Require<Label>();
+    EXPECT_EQ(badge.Text(), "●");
+    EXPECT_EQ(badge.GetColor(), Color::yellow);
+
+    Step("MainMenu/CoinCentre");
+    struct Tab {
+        std::string_view name, openIcon, closedIcon;
+    };
+    constexpr Tab tabs[]{{"Goods", "Icons/Shop", "Icons/ShopClosed"},
+                         {"Achievements", "Icons/Trophy", "Icons/TrophyClosed"},
+                         {"Skills", "Icons/Shop/Soul", "Icons/Shop/SoulClosed"}};
+    for (const Tab& open : tabs) {
+        if (&open != &tabs[0])
+            Step(fmt::format("Tabs/{}", open.name));
+        for (const Tab& tab : tabs) {
+            const std::string& icon = Scene::Find(fmt::format("Tabs/{}/Icon", tab.name))->Require<Image>().Sprite();
+            EXPECT_EQ(icon, &tab == &open ? tab.openIcon : tab.closedIcon) << open.name;
+        }
+    }
+}
+
+TEST_F(CoinShop, RowHeadersKeepTheirLineBreaksAndFitOnThePicture)
+{
+    Own(handgun);
+    Step("MainMenu/CoinCentre");
+    std::set<std::string> headers;
+    for (const Ref<CoinShopCatalog>& row : Scene::FindAll<CoinShopCatalog>()) {
+        Object& tag = *row->Owner().Find("Tag");
+        Label& label = tag.Require<Label>();
+        headers.insert(label.Text());
+        EXPECT_LE(label.PreferredSize().y, tag.Require<Rect>().Size().y + 1) << label.Text();
+    }
+    EXPECT_THAT(headers,
+                testing::IsSupersetOf({"COMING\nWHEN→\n\n\n\n\n\n\n", "<color=#E06F6FFF>\nNOT\nAVAILABLE</color>",
+                                       "<color=#FF8000>\nPurchased</color>"}));
+}
+
 TEST_F(CoinShop, LevelsFollowTheirCurves)
 {
     const struct {

@@ -1,6 +1,8 @@
 #include "economy/IdleEnemy.h"
 
 #include "core/UtilityTool.h"
+#include "core/components/VfxCube.h"
+#include "game/BattleManager.h"
 #include "tests/support/GameTest.h"
 
 namespace outgrow {
@@ -27,6 +29,27 @@ TEST_F(IdleTarget, PaysInLumpsAndKeepsTheRestForTheLastShot)
     EXPECT_EQ(data.state, IdleEnemy::STATE::ShowUp);
     EXPECT_EQ(data.currentHp, data.initHp);
     EXPECT_TRUE(RunUntil([] { return data.currentHp < data.initHp; }, 600)) << "the ship's shots reach it";
+}
+
+TEST_F(IdleTarget, ItsPaymentsAndTheIdleEarningsFlyToTheScoreItemTarget)
+{
+    const Vec3 target = BattleManager::Instance->scoreItemTarget->Position();
+    const auto isArriving = [&] {
+        return std::ranges::any_of(Scene::FindAll<VfxCube>(), [&](Ref<VfxCube> sprite) {
+            const Vec3 place = sprite->Owner().Position();
+            return glm::distance(Vec2(place.x, place.z), Vec2(target.x, target.z)) < 0.2f;
+        });
+    };
+    Press("MainMenu/Start");
+    RunFrames(5);
+    data.initHp = data.currentHp = data.initScoreStock = data.currentScoreStock = 1000;
+    IdleEnemy::Instance->GetDamage(5000);
+    EXPECT_TRUE(RunUntil(isArriving, 3 * framesPerSecond));
+
+    data.idleFund = 1e6;
+    RunFrames(2);
+    Press("IdleFund");
+    EXPECT_TRUE(RunUntil(isArriving, 3 * framesPerSecond));
 }
 
 TEST_F(IdleTarget, EarnsWhileAwayButNotWhenTheClockIsSetBack)

@@ -109,6 +109,22 @@ TEST_F(BossTest, EveryBossFallsAtTheHighestDifficulty)
     FightEveryBoss(D7Ulitimate, 34, 30, 29);
 }
 
+TEST_F(BossTest, AFlowerQueenWaitsForAStageHalfAsCrowdedAsOtherBossesDo)
+{
+    // At this difficulty other bosses wait for 16 enemies at work or fewer.
+    ASSERT_TRUE(Find(D0VeryEasy, 10, 4, [] { return ZoneBoss() == enemyFlowerGreat; }));
+    Object& map = Scene::Create("Map", arena.Get());
+    map.SetActive(false);
+    map.Add<WaveController>().waveProcess = {{.spawnerNames = {SPAWNER_NAMES::ZAA_BossGeneric}}};
+    GameController::workingEnemyNum = 9;
+    map.SetActive(true);
+    const auto hasCome = [&] { return arena->GetInChildren<Enemy>(); };
+    EXPECT_FALSE(RunUntil(hasCome, 5 * framesPerSecond));
+    GameController::workingEnemyNum = 8;
+    ASSERT_TRUE(RunUntil(hasCome, 5 * framesPerSecond));
+    EXPECT_EQ(arena->GetInChildren<Enemy>()->enemyTag, enemyFlowerGreat);
+}
+
 TEST_F(BossTest, AWeaponForgetsWhatTheLastBossMadeOfIt)
 {
     ASSERT_TRUE(Find(D4VeryHard, 20, 8));

@@ -140,5 +140,20 @@ TEST_F(EnemyWeaponsTest, ALaserWarnsThenStopsAtTheShipAndDrainsOnce)
     EXPECT_FALSE(laser->Owner().IsActiveSelf());
 }
 
+TEST_F(EnemyWeaponsTest, ALaserStopsAtTheFirstRockInItsWay)
+{
+    EnemyWeapons& gun = Arm(EnemiesTag::enemyFleet_plane2_Assaulter, {0, 0, 10});
+    gun.lifeTimeFT = 12;
+    const Ref<Enemy> rock = Place(EnemiesTag::enemyAsteroidMiddle, {0, 0, 4});
+    rock->baseHitPoint = 1e9;
+    RunSeconds((gun.warningTimeFT + 1) * GameController::FadeTime());
+    const Ref<EnemyLaser> laser = arena->GetInChildren<EnemyLaser>();
+    ASSERT_TRUE(laser);
+    const float reachedZ = laser->Owner().Position().z - laser->Owner().WorldScale().z;
+    EXPECT_GT(reachedZ, rock->Owner().Position().z - 2);
+    EXPECT_LT(reachedZ, laser->Owner().Position().z - 1) << "it leaves its own gun";
+    EXPECT_FALSE(RunUntil([] { return Ship().IsInPenalty(); }, 3 * framesPerSecond));
+}
+
 } // namespace
 } // namespace outgrow

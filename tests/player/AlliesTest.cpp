@@ -1,5 +1,8 @@
 #include "economy/shop/ShopLedger.h"
+#include "game/GameCallbacks.h"
+#include "game/ProgressIndicator.h"
 #include "player/FloatingParasol.h"
+#include "player/PlayerBullet.h"
 #include "player/ZoneAlly.h"
 #include "tests/enemies/ArenaTest.h"
 #include "universe/CharacterAnimator.h"
@@ -85,6 +88,44 @@ TEST_F(GameTest, ZoneAlliesComeInEveryBattleOfTheirZoneAndLeaveWithIt)
         LeaveBattle();
         RunSeconds(1);
         EXPECT_TRUE(Scene::FindAll<FloatingParasol>().empty());
+    }
+}
+
+TEST_F(GameTest, ZoneAlliesStayAwayFromABattleThatFliesOnIntoTheirZone)
+{
+    const auto alliesInPlay = [] {
+        const auto rockets = std::ranges::count_if(Scene::FindAll<PlayerBullet>(), [](Ref<PlayerBullet> shot) {
+            return shot->bulletTag == BulletsTag::prop_GiantRocket;
+        });
+        return rockets + std::ssize(Scene::FindAll<FloatingParasol>());
+    };
+    GameController::gameProgress.isNoTouchSlow = false;
+    GameController::goalMetasectorIndex_Univ = 12;
+    GameController::highestSectorIndex_Univ = 100;
+    for (const auto& [item, startZone] : {std::pair{F_W_Msec5_GiantRocket, 4}, {FW_ZoneId6_EarthShield, 5}}) {
+        SCOPED_TRACE(NameOf(item));
+        ShopLedger::saveData.SetActive(ShopRecord::SAVET::Purchased, item, true);
+        GameController::startMetaSectorIndexPlayerSelected = startZone;
+        LaunchBattle();
+        GameController::rawTime_ExternalExtender += 1e9f;
+        const int zoneCount = alliesInPlay();
+
+        // On through the next zone, as a boss's fall leads there, to where the rockets' first salvo is due.
+        const int firstSector = GameController::GetSubSec0SectorIndexFromMetaSecIndex(startZone + 1);
+        GameController::playerSizeLevel_InBattle = (startZone + 2) * GameController::myPow_Unv[POW_TYPE::Size].neededLv;
+        const auto isJoined = [&] { return alliesInPlay() > zoneCount; };
+        for (const int sector : {firstSector, firstSector + 1}) {
+            GameController::sectorIndex = sector - 1;
+            GameController::isNewSectorRequested = true;
+            EXPECT_FALSE(RunUntil(isJoined, 3 * framesPerSecond));
+            ASSERT_EQ(GameController::CurrentZoneIndex(), startZone + 1);
+            if (sector == firstSector)
+                GameCallbacks::ExecuteWhenEnterZone();
+        }
+        EXPECT_GT(ProgressIndicator::metaSectorProgressValue_MSec, 0.2f);
+        EXPECT_FALSE(RunUntil(isJoined, 10 * framesPerSecond));
+        LeaveBattle();
+        ShopLedger::saveData.SetActive(ShopRecord::SAVET::Purchased, item, false);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "player/ControllerDevice.h"
 #include "player/Joystick.h"
+#include "player/flight/FloatingButtons.h"
 
 namespace outgrow {
 namespace {
@@ -90,6 +91,26 @@ TEST_F(FlightTest, LettingGoSlowsTheGameUntilTheNextLongTouch)
     HoldFinger(0.5f);
     LiftFinger();
     EXPECT_EQ(Time::Scale(), 1) << "the option is off";
+}
+
+TEST_F(FlightTest, TheButtonsComeUpBesideALiftedFinger)
+{
+    Fly();
+    // From the bottom of the screen, as the device reports it.
+    const Vec2 point{200, 300};
+    InputFeed::FingerDown(finger, point);
+    for (int frame = 0; frame < framesPerSecond; ++frame) {
+        InputFeed::FingerMove(finger, point + Vec2(frame % 2, 0));
+        RunFrame();
+    }
+    InputFeed::FingerUp(finger, point);
+    RunSeconds(0.25f);
+    ASSERT_EQ(Time::Scale(), 0.125f);
+
+    const float screenHeight = Device::Current().ScreenSize().y;
+    const float fingerY = (point.y - screenHeight / 2) / screenHeight * GameController::battleCanvas->Size().y;
+    const Rect& buttons = Scene::FindFirst<FloatingButtons>()->Owner().Require<Rect>();
+    EXPECT_NEAR(buttons.AnchoredPosition().y, fingerY + 24, 1);
 }
 
 TEST_F(FlightTest, AHitIsSplitBetweenStunAndTheClock)

@@ -53,16 +53,32 @@ TEST_F(CharacterAnimatorTest, AZoneTintsItsPeopleAlikeButNotThePrincessAndGreysI
     EXPECT_GT(ghost->Owner().Require<GhostMover>().initSpeed, 0);
 }
 
-TEST_F(CharacterAnimatorTest, AGhostThatFliesDownTheScreenStaysUprightAndFacesTheCamera)
+TEST_F(CharacterAnimatorTest, AGhostFliesHeadFirstAndAHeroTurnsAtAQuarterOfItsRate)
 {
-    Object& ghost = Dress(ChrAnimsTag::chrAnim_Horrified, true)->Owner();
-    ghost.Require<GhostMover>().targetType = GhostMover::TargetType::Player;
-    const Vec3 start = GameController::player->Position() + Vec3(2, 0, 12);
-    ghost.SetPosition(start);
-    RunSeconds(3);
-    ASSERT_LT(ghost.Position().z, start.z);
-    EXPECT_GT(ghost.Forward().z, 0.8f);
-    EXPECT_GT((ghost.Rotation() * Axis::up).y, 0.8f);
+    struct Case {
+        bool isHero;
+        float radiansPerSecond;
+        /// By then it has turned down the screen.
+        float drop;
+    };
+    for (const auto& [isHero, radiansPerSecond, drop] : {Case{false, 4, 6}, Case{true, 1, 10}}) {
+        Object& ghost = Dress(ChrAnimsTag::chrAnim_Horrified, true)->Owner();
+        GhostMover& mover = ghost.Require<GhostMover>();
+        mover.targetType = GhostMover::TargetType::Player;
+        mover.isHeroMove = isHero;
+        const Vec3 start = GameController::player->Position() + Vec3(2, 0, 12);
+        ghost.SetPosition(start);
+        RunFrame();
+        // Setting off up the screen, while it looks across it.
+        ghost.SetRotation(LookRotation(Axis::right));
+        RunFrame();
+        EXPECT_NEAR(Angle(Axis::right, ghost.Forward()), radiansPerSecond * Time::Delta() * radToDeg, 0.01f) << isHero;
+
+        // Down towards the ship, head first.
+        ASSERT_TRUE(RunUntil([&] { return ghost.Position().z < start.z - drop; }, 20 * framesPerSecond));
+        EXPECT_LT(ghost.Forward().z, -0.5f) << isHero;
+        Destroy(ghost);
+    }
 }
 
 TEST_F(CharacterAnimatorTest, APoseComesBackFromThePoolBare)

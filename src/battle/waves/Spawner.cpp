@@ -87,20 +87,26 @@ void Spawner::OnEnable()
     if (!firstSpawnerTransform)
         firstSpawnerTransform = Owner();
     isFinishedMainTask = isIdle = isOnSpawningOfALoop = isGoingToFinishBoss = false;
-    if (isGenericBossSpawner) {
-        GenericBoss::SpawnerParams boss;
-        GenericBoss::PRNG_SetUpGenericBossParams(UtilityTool::GetInitStateSeed_UnivMsec(), boss);
-        boss.CopyParamsTo(*this);
-    }
+    ChooseGenericBoss();
     Mirror();
     TakeWayPoints();
     PlaceLoopParents();
     Run(Spawn());
 }
 
+void Spawner::ChooseGenericBoss()
+{
+    if (!isGenericBossSpawner || std::exchange(hasChosenGenericBoss, true))
+        return;
+    GenericBoss::SpawnerParams boss;
+    GenericBoss::PRNG_SetUpGenericBossParams(UtilityTool::GetInitStateSeed_UnivMsec(), boss);
+    boss.CopyParamsTo(*this);
+}
+
 void Spawner::OnDisable()
 {
     isFinishedMainTask = isIdle = true;
+    hasChosenGenericBoss = false;
     StopRoutines();
     if (isEnemySpawner)
         return;

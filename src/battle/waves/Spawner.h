@@ -107,6 +107,9 @@ class Spawner : public BaseBehaviour {
     bool IsForBoss() const { return Owner().tag == "ForBoss"; }
     /// The units of one loop.
     int TotalEnemyNum() const;
+    /// A generic boss spawner learns which boss the zone gets, once for each time that it is let in. Its wave reads the
+    /// boss before the spawner is active, since a flower queen waits for a quieter stage.
+    void ChooseGenericBoss();
 
 private:
     /// Quickens every template's paths, spawning and free flight alike.
@@ -132,6 +135,8 @@ private:
     Routine Watch();
     bool HasActiveUnits() const;
     void DetachFromWaveController();
+
+    bool hasChosenGenericBoss = false;
 
     // SpawnerUnits.cpp
     void TakeWayPoints();

@@ -61,9 +61,11 @@ Routine CoinShopMenu::NotifierTimer()
 
 void CoinShopMenu::FindNews()
 {
-    if (IsAnyClaimableAchievement())
+    hasClaimableAchievement = IsAnyClaimableAchievement();
+    hasNewGoods = IsAnyNewItemOnSale(CATEGORY::Cnvrsn) || UpgradeItem::itemSaveData.IsAnyUpgradeable_Univ();
+    if (hasClaimableAchievement)
         saveData.SetNotifierConfirmed(false, CATEGORY::Achv);
-    if (IsAnyNewItemOnSale(CATEGORY::Cnvrsn) || UpgradeItem::itemSaveData.IsAnyUpgradeable_Univ())
+    if (hasNewGoods)
         saveData.SetNotifierConfirmed(false, CATEGORY::Cnvrsn);
 
     canPurchaseNewSkill = IsAnyNewItemOnSale(CATEGORY::Soul);
@@ -79,6 +81,10 @@ void CoinShopMenu::DrawNotifier()
 {
     for (size_t tab = 0; tab < categoryUis.size(); ++tab)
         categoryUis[tab].notifierLabel->SetText(saveData.isNotifiersConfirmed[tab] ? "" : "●");
+    if (hasNewGoods)
+        categoryUis[static_cast<size_t>(CATEGORY::Cnvrsn)].notifierLabel->SetColor(labelColors[0]);
+    if (hasClaimableAchievement)
+        categoryUis[static_cast<size_t>(CATEGORY::Achv)].notifierLabel->SetColor(labelColors[1]);
     shopRenewalNofier_3DUI->SetActive(saveData.isShopRenewalNotifierVisible &&
                                       GameController::gameState == GAME_STATE::MainMenu &&
                                       !GameController::isWarmingUpApp);

@@ -8,6 +8,10 @@ namespace outgrow {
 namespace {
 
 constexpr int wordSize = 16;
+/// Line breaks after the last word take no room, so each of these stands at the foot of the picture.
+const std::string comingHeader = "COMING\nWHEN→\n\n\n\n\n\n\n";
+const std::string notAvailableHeader = "<color=#E06F6FFF>\nNOT\nAVAILABLE</color>";
+const std::string prophecyHeader = "<size=8>  ●\n\n\n</size>";
 constexpr Color whiteAlpha50 = Color::white.WithAlpha(0.5f);
 const Color achievementColor = Color::FromHsv(UtilityTool::hueAchievementYellow, 0.8f, 1);
 const Color soulColor = Color::FromHsv(UtilityTool::hueSoulRed, 0.8f, 0.8f);
@@ -51,10 +55,9 @@ std::string CoinShopCatalog::HeaderText() const
         return mySaleState == SALE_STATE::Purchased ? Word(LanguageManager::Get(WORD_KEY::cc_unlocked)) : "";
     }
     switch (mySaleState) {
-    case SALE_STATE::PreSale:
-        return Entry().IsFriendWeapon() ? "COMING\nWHEN→" : "<color=#E06F6FFF>NOT\nAVAILABLE</color>";
+    case SALE_STATE::PreSale: return Entry().IsFriendWeapon() ? comingHeader : notAvailableHeader;
     case SALE_STATE::Purchased:
-        return Orange(IsProphecy() ? "<size=8>●</size>" : LanguageManager::Get(WORD_KEY::cc_purchased));
+        return Orange(IsProphecy() ? prophecyHeader : "\n" + LanguageManager::Get(WORD_KEY::cc_purchased));
     case SALE_STATE::Upgradeable: return LanguageManager::Get(WORD_KEY::cc_upgradable);
     default: return "";
     }

@@ -47,6 +47,11 @@ void EnemyLaser::OnInitialize()
         return;
 
     Owner().SetParent(baseMuzzleT.Get());
+    firingBody = baseMuzzleT.Get();
+    for (Object* above = firingBody.Get(); above; above = above->Parent()) {
+        if (above->Get<Enemy>())
+            firingBody = above;
+    }
     spawnLocalPosition = Owner().LocalPosition();
     spawnLocalRotation = Owner().LocalRotation();
     Run(WarmUpLaser());
@@ -112,8 +117,7 @@ void EnemyLaser::ExtendLaser()
     const float reach = defaultLength * viewScale;
     // A gun that banks with its owner lifts the beam off the stage, which the picture does not show.
     const Vec3 origin{beam.Position().x, 0, beam.Position().z};
-    const std::optional<CastHit> hit =
-        isWarmingUp ? std::nullopt : Physics::CastSphere(origin, radius, beam.Forward(), reach, laserMask);
+    const std::optional<CastHit> hit = isWarmingUp ? std::nullopt : FirstObstacle(origin, radius, reach);
     if (hit && hit->collider->HasTag("Player") && !PlayerController::Instance->IsInvincible())
         HitShip();
 
@@ -126,6 +130,15 @@ void EnemyLaser::ExtendLaser()
     ScrollTexture(worldLength);
     if (hit && impactWait <= 0 && beam.IsActive())
         ShowImpact(*hit);
+}
+
+std::optional<CastHit> EnemyLaser::FirstObstacle(Vec3 origin, float radius, float reach)
+{
+    Physics::CastSphere(origin, radius, Owner().Forward(), reach, laserMask, castHits);
+    // It leaves from within the body that fires it, and its guns and parts.
+    const auto found = std::ranges::find_if(
+        castHits, [this](const CastHit& hit) { return !firingBody || !hit.collider->Owner().IsWithin(*firingBody); });
+    return found == castHits.end() ? std::nullopt : std::optional(*found);
 }
 
 void EnemyLaser::ScrollTexture(float worldLength)

@@ -7,7 +7,7 @@ namespace outgrow {
 class Enemy;
 
 /// A beam that hangs on the muzzle of an enemy's gun. It shows as a thin, harmless line first, then fires at full width
-/// as far as the ship or a shield. Its local scale is its width, 1, and its length.
+/// until it meets the first body, shield or ship in its way. Its local scale is its width, 1, and its length.
 class EnemyLaser : public BaseBullet {
     COMPONENT(EnemyLaser, BaseBullet, timeDamage, warningTimeFT, initWarmUpStartScaleMag, initWarmUpEndScaleMag,
               laserMask)
@@ -38,13 +38,17 @@ private:
     float LocalWidth(float width) const;
     void SetWidth(float width);
     void ExtendLaser();
+    std::optional<CastHit> FirstObstacle(Vec3 origin, float radius, float reach);
     void ScrollTexture(float worldLength);
     void HitShip();
     void DrainSize();
     void ShowImpact(const CastHit& hit);
 
-    /// What stops it.
+    /// What stops it: the ship, and any body or shield in its way but the one that fires it.
     LayerMask laserMask;
+    /// The outermost enemy that carries its gun.
+    Ref<Object> firingBody;
+    std::vector<CastHit> castHits;
     Ref<Object> chargingLaserVfx;
     Vec3 spawnLocalPosition{};
     Quat spawnLocalRotation;

@@ -22,8 +22,8 @@ constexpr float strayMargin = 4;
 constexpr float homePullBase = 1.6f;
 constexpr float chainPullBase = 1.7f;
 constexpr float heroTurnRate = FreeFlight::usualTurnRate / 4;
-constexpr float leanPerSpeed = 8;
-constexpr float widestLean = 30;
+/// A heading shorter than this keeps the present rotation.
+constexpr float shortestHeading = 0.1f;
 constexpr float exitZ = 25;
 
 } // namespace
@@ -42,8 +42,7 @@ void GhostMover::Start()
 {
     myId = totalGhostCount++;
     FreeMoveStart();
-    isPerson = Owner().Get<CharacterAnimator>() != nullptr;
-    if (isPerson && !isHeroMove)
+    if (Owner().Get<CharacterAnimator>() && !isHeroMove)
         isChainedToParent = true;
 }
 
@@ -76,7 +75,7 @@ void GhostMover::FreeMoveUpdate()
     if (FloatExtension::Ne(accelation, 0))
         UpdateVelocity();
     Owner().Move(myVelocity * Time::Delta() * Owner().Root().LocalScale().x);
-    Owner().SetRotation(isPerson ? GetUprightRotation() : GetHeadRotation());
+    Owner().SetRotation(GetHeadRotation());
 }
 
 bool GhostMover::NeedsNewEnemy() const
@@ -110,12 +109,9 @@ Quat GhostMover::GetHeadRotation() const
 {
     const float rate = isHeroMove ? heroTurnRate : FreeFlight::usualTurnRate;
     const Vec3 direction = FreeFlight::TurnTowards(Owner().Forward(), myVelocity, rate * Time::Delta());
+    if (glm::dot(direction, direction) < shortestHeading * shortestHeading)
+        return Owner().Rotation();
     return LookRotation(direction) * FreeFlight::GetBodyZ_AxisRot(direction, 1);
-}
-
-Quat GhostMover::GetUprightRotation() const
-{
-    return AngleAxis(Clamp(myVelocity.x * leanPerSpeed, -widestLean, widestLean), Axis::up);
 }
 
 void GhostMover::MoveIntoScreen()

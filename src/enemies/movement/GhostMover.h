@@ -34,8 +34,9 @@ private:
     bool NeedsNewEnemy() const;
     void DrawHeading();
     void UpdateVelocity();
+    /// Head first along its way, banking the more the further it turns from the top of the screen; a hero turns at a
+    /// quarter of the rate.
     Quat GetHeadRotation() const;
-    Quat GetUprightRotation() const;
     void MoveIntoScreen();
     void PullChainFromParent();
     void ExitScreen();
@@ -44,8 +45,6 @@ private:
     static inline int totalGhostCount = 0;
 
     int myId = 0;
-    /// People stand upright on the screen, so they only lean into their flight: head first would be upside down.
-    bool isPerson = false;
     Ref<Object> targetT;
     Vec3 myVelocity{};
     /// The present random heading, which changes every `cycleFrame` frames.

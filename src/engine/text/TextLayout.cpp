@@ -176,10 +176,17 @@ TextLayout Shaper::Shape(float size, PangoWrapMode wrapMode)
     if (align.x == 0 && isRightToLeft && (pango_layout_is_wrapped(layout) || lines->next))
         align.x = 1;
 
+    // Line breaks after the last word draw nothing, and take no room.
+    const GSList* last = lines;
+    for (const GSList* node = lines; node; node = node->next) {
+        if (static_cast<PangoLayoutLine*>(node->data)->runs)
+            last = node;
+    }
+
     TextLayout result;
     float baseline = 0;
     float lineSize = 0;
-    for (const GSList* node = lines; node; node = node->next) {
+    for (const GSList* node = lines; node != last->next; node = node->next) {
         const PangoLayoutLine& line = *static_cast<PangoLayoutLine*>(node->data);
         const float sizeAbove = std::exchange(lineSize, LineSize(line));
         baseline += (sizeAbove * descent + lineSize * ascent) * (node == lines ? 1 : style.lineSpacing);

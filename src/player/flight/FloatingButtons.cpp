@@ -27,8 +27,7 @@ float Side()
 
 void FloatingButtons::FloatBeside(Vec3 fingerInWorld)
 {
-    const float fingerY =
-        UtilityTool::WorldToCanvasPosition(*GameController::battleCanvas, *Camera::Main(), fingerInWorld).y;
+    const float fingerY = UtilityTool::WorldToCanvasPosition(*animCanvasRect, *Camera::Main(), fingerInWorld).y;
     MoveTo({Owner().Require<Rect>().AnchoredPosition().x, Clamp(fingerY + uiYposDiff, lowestY, highestY)});
 }
 

@@ -99,6 +99,18 @@ TEST(TextLayout, BestFitTakesTheLargestSizeThatKeepsWordsWhole)
     EXPECT_NEAR(fitted.glyphs.back().size, size / 2, 0.5f);
 }
 
+TEST(TextLayout, BreaksAfterTheLastWordTakeNoRoomButBreaksBeforeItDo)
+{
+    const TextStyle style{.size = 20, .alignment = TextAnchor::LowerCenter};
+    const glm::vec2 box(200, 60);
+    const TextLayout plain = TextLayout::Shape("COMING\nWHEN", style, box);
+    const TextLayout trailing = TextLayout::Shape("COMING\nWHEN\n\n\n\n\n\n\n", style, box);
+    EXPECT_FALSE(trailing.overflows);
+    EXPECT_EQ(trailing.size, plain.size);
+    EXPECT_EQ(trailing.glyphs.front().origin, plain.glyphs.front().origin);
+    EXPECT_GT(TextLayout::Shape("\nCOMING\nWHEN", style, box).size.y, plain.size.y);
+}
+
 TEST(TextLayout, LineSpacingScalesTheStepBetweenLinesInAnyScript)
 {
     const auto step = [](std::string_view text, float spacing) {
