@@ -88,6 +88,7 @@ TEST_F(GiftLinks, AreReadInTheFormsThatMessengersPassThemOn)
         "“" + site + "?giftCode=" + code + "’ ",
         "'" + site + "?giftCode=" + spaced + "'",
         "\u00A0" + site + "?giftCode=" + code + "\u00A0",
+        "<" + site + "?giftCode=" + code + ">",
         // Encoded whole, its '?' or its '&' encoded too, or inside another link's parameter.
         PercentEncoded(site + "?giftCode=" + code),
         site + "%3FgiftCode%3D" + PercentEncoded(code),

@@ -10,8 +10,9 @@ constexpr std::string_view queryPrefix = PlayerRecords::queryStr;
 static_assert(queryPrefix.starts_with('?') && queryPrefix.ends_with('='));
 constexpr std::string_view giftCodeKey = queryPrefix.substr(1, queryPrefix.size() - 2);
 
-/// What a link may be wrapped in when it is pasted: white space, and straight or curly quotes.
-constexpr std::string_view wrappings[] = {" ", "\t", "\r", "\n", "\u00A0", "\"", "'", "“", "”", "‘", "’"};
+/// What a link may be wrapped in when it is pasted: white space, straight or curly quotes, and the angle brackets
+/// that mail puts around an address in plain text.
+constexpr std::string_view wrappings[] = {" ", "\t", "\r", "\n", "\u00A0", "\"", "'", "“", "”", "‘", "’", "<", ">"};
 
 std::string_view Unwrapped(std::string_view address)
 {
