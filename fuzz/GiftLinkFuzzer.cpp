@@ -51,6 +51,8 @@ void CheckForms(const std::string& code)
         PlayerRecords::queryStr + spaced,
         "x?utm_source=share&giftCode=" + PercentEncoded(spaced) + "&utm_medium=chat#oWXo",
         " \"" + link + "\"\n",
+        "https://l.example.com/l.php?u=" +
+            PercentEncoded(std::string("x") + PlayerRecords::queryStr + PercentEncoded(code)),
     };
     for (const std::string& form : forms) {
         const std::optional<MementoSeed> read = GiftLink::Read(form, now);

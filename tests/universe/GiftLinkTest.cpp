@@ -87,6 +87,13 @@ TEST_F(GiftLinks, AreReadInTheFormsThatMessengersPassThemOn)
         " \t\"" + site + "?giftCode=" + code + "\"\r\n",
         "“" + site + "?giftCode=" + code + "’ ",
         "'" + site + "?giftCode=" + spaced + "'",
+        "\u00A0" + site + "?giftCode=" + code + "\u00A0",
+        "<" + site + "?giftCode=" + code + ">",
+        // Encoded whole, its '?' or its '&' encoded too, or inside another link's parameter.
+        PercentEncoded(site + "?giftCode=" + code),
+        site + "%3FgiftCode%3D" + PercentEncoded(code),
+        site + "?utm_source=share%26giftCode%3D" + PercentEncoded(code),
+        "https://l.example.com/l.php?u=" + PercentEncoded(site + "?giftCode=" + PercentEncoded(code)) + "&h=AT0",
     };
     for (const std::string& address : addresses) {
         const auto received = GiftLink::Read(address, now);

@@ -10,8 +10,9 @@ constexpr std::string_view queryPrefix = PlayerRecords::queryStr;
 static_assert(queryPrefix.starts_with('?') && queryPrefix.ends_with('='));
 constexpr std::string_view giftCodeKey = queryPrefix.substr(1, queryPrefix.size() - 2);
 
-/// What a link may be wrapped in when it is pasted: white space, and straight or curly quotes.
-constexpr std::string_view wrappings[] = {" ", "\t", "\r", "\n", "\"", "'", "“", "”", "‘", "’"};
+/// What a link may be wrapped in when it is pasted: white space, straight or curly quotes, and the angle brackets
+/// that mail puts around an address in plain text.
+constexpr std::string_view wrappings[] = {" ", "\t", "\r", "\n", "\u00A0", "\"", "'", "“", "”", "‘", "’", "<", ">"};
 
 std::string_view Unwrapped(std::string_view address)
 {
@@ -53,13 +54,17 @@ std::string PercentDecoded(std::string_view text)
     return decoded;
 }
 
-/// The code is raw Base64, which holds no '&', '#', '%', space or quote. Messengers, mail and browsers pass a link
-/// on percent-encoded, with each '+' turned into a space, among parameters of their own, or in quotes; each of
-/// these is undone here, and the code is then as it was written.
-std::optional<std::string> GetGiftCodeFromAbsoluteUrl(std::string_view address)
+/// Raw Base64, the only form in which the writer puts a code into a link.
+bool IsBase64(std::string_view code)
 {
-    if (address.size() > GiftLink::maxLength)
-        return {};
+    return !code.empty() && std::ranges::all_of(code, [](char digit) {
+        return std::isalnum(static_cast<unsigned char>(digit)) || digit == '+' || digit == '/' || digit == '=';
+    });
+}
+
+/// The code of the first "giftCode" among the parameters that follow a '?' or a '&', or nothing.
+std::optional<std::string> FindGiftCode(std::string_view address)
+{
     address = Unwrapped(address);
     address = address.substr(0, address.find('#'));
     const size_t query = address.find('?');
@@ -67,14 +72,37 @@ std::optional<std::string> GetGiftCodeFromAbsoluteUrl(std::string_view address)
         return {};
     for (std::string_view rest = address.substr(query); !rest.empty();) {
         rest.remove_prefix(1);
-        const std::string parameter = PercentDecoded(rest.substr(0, rest.find('&')));
-        rest = rest.substr(std::min(rest.find('&'), rest.size()));
+        const size_t end = std::min(rest.find_first_of("&?"), rest.size());
+        const std::string parameter = PercentDecoded(rest.substr(0, end));
+        rest = rest.substr(end);
         const size_t equals = parameter.find('=');
         if (equals == parameter.npos || std::string_view(parameter).substr(0, equals) != giftCodeKey)
             continue;
         std::string code = parameter.substr(equals + 1);
         std::ranges::replace(code, ' ', '+');
-        return code;
+        if (IsBase64(code))
+            return code;
+    }
+    return {};
+}
+
+/// The code is raw Base64, which holds no '&', '?', '#', '%', space or quote. Messengers, mail and browsers pass a
+/// link on percent-encoded, with each '+' turned into a space, among parameters of their own, or in quotes; each of
+/// these is undone here, and the code is then as it was written. A link encoded whole, or once more inside another
+/// link's parameter, shows its '?' and '&' only once the address is decoded, so each layer of encoding is tried.
+std::optional<std::string> GetGiftCodeFromAbsoluteUrl(std::string_view address)
+{
+    constexpr int mostEncodings = 3;
+    if (address.size() > GiftLink::maxLength)
+        return {};
+    std::string text(address);
+    for (int layer = 0; layer < mostEncodings; ++layer) {
+        if (std::optional<std::string> code = FindGiftCode(text))
+            return code;
+        std::string decoded = PercentDecoded(text);
+        if (decoded == text)
+            break;
+        text = std::move(decoded);
     }
     return {};
 }
