@@ -134,6 +134,8 @@ bool SaveFile::CopyTo(const fs::path& target)
 {
     const std::string draft = target.string() + ".new";
     std::error_code error;
+    // A journal that a kill left beside an earlier draft would be played back into this one.
+    fs::remove(draft + "-journal", error);
     fs::remove(draft, error);
     try {
         Open(Access::ReadWrite);
