@@ -232,6 +232,27 @@ TEST_F(BackupTest, ADamagedBackupIsSetAsideUnderANameOfItsOwnAndBackingUpWorksAt
     EXPECT_FALSE(device.IsQuitting());
 }
 
+TEST_F(BackupTest, ABackupThatIsDamagedBeforeItLoadsIsSetAsideToo)
+{
+    StoreLongerGame(CloudData::Pack(Bundle::Build()));
+    EXPECT_THAT(Ask(), HasSubstr(Word(WORD_KEY::dg_ask_cloud_askLoad)));
+    const std::string file = saves.FileOf(CloudManager::saveFileName).string();
+    std::ifstream stream(file);
+    std::string header;
+    std::getline(stream, header);
+    std::ofstream(file) << header << "\nnot a backup";
+
+    Press("Yes");
+    RunSeconds(1.5f);
+    Press("Caption/OK");
+    RunSeconds(1.5f);
+    const std::string question = DialogueManager::Instance->Owner().Find("Message")->Require<Label>().Text();
+    EXPECT_THAT(question, HasSubstr(Word(WORD_KEY::save_backupSetAside)));
+    EXPECT_THAT(Agree(), HasSubstr(Word(WORD_KEY::_result_Success)));
+    EXPECT_TRUE(std::filesystem::exists(file + ".damaged-1"));
+    EXPECT_FALSE(device.IsQuitting());
+}
+
 TEST_F(BackupTest, AServiceThatFailsOrHangsIsReportedAndLetsGo)
 {
     const auto expectFailure = [this] {
