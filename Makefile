@@ -5,6 +5,7 @@ FUZZ_SECONDS ?= 120
 SOAK_HOURS ?= 10
 MONKEY_HOURS ?= 1
 KILLS ?= 200
+WRITE_KILLS ?= 1000
 PREFIX ?= $(HOME)/.local
 JOBS ?= $(shell nproc)
 # Tests labelled soak run for many minutes, so only on request: make test CTEST_FLAGS='-L soak'.
@@ -27,14 +28,15 @@ check: configure
 	JOBS=$(JOBS) scripts/check-arm64
 	$(MAKE) test PRESET=sanitize CTEST_FLAGS='--label-exclude long'
 
-# Hours of game time with the autopilot, an hour of random input under the sanitizers, the game killed at random, and
-# the journeys labelled soak.
+# Hours of game time with the autopilot, an hour of random input under the sanitizers, the game killed at random and
+# before each write, and the journeys labelled soak.
 soak: build
 	@test -f build/sanitize/build.ninja || cmake --preset sanitize
 	cmake --build build/sanitize -j $(JOBS) --target playtest
 	scripts/soak autopilot $(BUILD)/playtest $(SOAK_HOURS) $(SOAK_FLAGS)
 	scripts/soak monkey build/sanitize/playtest $(MONKEY_HOURS) $(SOAK_FLAGS)
 	scripts/soak kills $(BUILD)/playtest $(KILLS) $(SOAK_FLAGS)
+	scripts/soak writes $(BUILD)/playtest $(WRITE_KILLS) $(SOAK_FLAGS)
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure -L soak
 
 # What the fuzzers learn, and whatever they find, stays in build/fuzz.

@@ -58,6 +58,8 @@ void Application::Suspend()
     InputFeed::Cancel();
     Scheduler::NotifyApplicationPause(true);
     Audio::SetSuspended(true);
+    // The system may end the game from here without a word.
+    Storage::Checkpoint();
     Storage::Commit();
 }
 

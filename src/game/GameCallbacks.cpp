@@ -72,6 +72,8 @@ void GameCallbacks::ExecuteWhenExit_GameState_Battle()
 void GameCallbacks::ExecuteWhenExit_BattleSubState_Ending()
 {
     PrepareBattle::Instance->OnExit_BattleSubState_Ending();
+    // A battle's worth of progress, moved out of the log, where damage would cost all of it.
+    Storage::Checkpoint();
 }
 
 void GameCallbacks::ExecuteWhenEnter_GameState_Inventory()
@@ -91,6 +93,7 @@ void GameCallbacks::ExecuteWhenExit_GameState_CoinCenter()
 
 void GameCallbacks::ExecuteWhenEnterUniverse()
 {
+    Storage::Checkpoint();
     PlayerController::Instance->OnEnterUniverse();
     ProgressIndicator::Instance->OnEnterUniverse();
 }

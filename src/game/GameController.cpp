@@ -25,13 +25,25 @@ namespace outgrow {
 
 namespace {
 
-/// It is told only once, so it waits for a moment when no tap, launch or other message will sweep it away unread.
-void ReportWriteFailure()
+constexpr std::pair<Storage::Notice, WORD_KEY> noticeTexts[] = {
+    {Storage::Notice::FoundDamage, WORD_KEY::save_damageFound},
+    {Storage::Notice::DiskFull, WORD_KEY::save_diskFull},
+    {Storage::Notice::ReadOnly, WORD_KEY::save_readOnly},
+    {Storage::Notice::WriteFailed, WORD_KEY::save_writeFailed},
+    {Storage::Notice::SavedAgain, WORD_KEY::save_savedAgain},
+};
+
+/// Each is told only once, so it waits for a moment when no tap, launch or other message will sweep it away unread.
+void ReportStorageNotice()
 {
     const bool isCalm = GameController::CanControlMainMenu() && !DemoBattle::IsPlaying() &&
                         !PrepareBattle::Instance->hasConfirmedLaunch && !Caption::Instance->IsDisplaying();
-    if (isCalm && Storage::TakeWriteFailure())
-        Caption::Instance->Display("THE GAME CANNOT BE SAVED\nThe disk may be full.");
+    if (!isCalm)
+        return;
+    const Storage::Notice notice = Storage::TakeNotice();
+    if (const auto* text = std::ranges::find(noticeTexts, notice, &std::pair<Storage::Notice, WORD_KEY>::first);
+        text != std::end(noticeTexts))
+        Caption::Instance->Display(LanguageManager::Get(text->second));
 }
 
 } // namespace
@@ -105,7 +117,7 @@ void GameController::Update()
 
     if (gameState != GAME_STATE::Battle || rareCoinNumUI->IsActiveSelf() || soulCoinUI->IsActiveSelf())
         UpdateDisplayingCoinNum();
-    ReportWriteFailure();
+    ReportStorageNotice();
 }
 
 void GameController::MeasureIdleTimeInMainMenu()

@@ -78,6 +78,8 @@ std::string ListItem(const std::string& words)
 
 std::string PreviousBackUpText(QUESTION question, int fontSize)
 {
+    if (CloudManager::Instance->hasSetAsideBackup)
+        return Word(WORD_KEY::save_backupSetAside) + "\n";
     // A backup made on another device is not one of this game's.
     if (question == QUESTION::Cloud_SaveFirsttime || GameController::gameProgress.cloudSaveNum == 0)
         return Word(WORD_KEY::dg_ask_cloud_NoSavedGame) + "\n";

@@ -5,6 +5,7 @@
 #include "game/Panels.h"
 #include "story/DialogueManager.h"
 #include "tests/support/GameTest.h"
+#include "text/LanguageManager.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -211,9 +212,11 @@ TEST_F(GameFlowTest, BackOnThePortalOrTheMementosAnswersTheDialogBeforeItCloses)
     }
 }
 
-TEST_F(GameFlowTest, AFullDiskIsToldOnceAndNotBeforeTheBattleIsOver)
+TEST_F(GameFlowTest, AFullDiskIsToldOnceAndNotBeforeTheBattleIsOverAndSoIsTheEndOfIt)
 {
-    const auto isTold = [] { return Caption::Instance->Message().starts_with("THE GAME CANNOT BE SAVED"); };
+    const auto isShowing = [](WORD_KEY key) {
+        return [key] { return Caption::Instance->Message() == LanguageManager::Get(key); };
+    };
     Boot();
     LaunchBattle();
 
@@ -223,15 +226,20 @@ TEST_F(GameFlowTest, AFullDiskIsToldOnceAndNotBeforeTheBattleIsOver)
     const rlimit full{0, usual.rlim_max};
     setrlimit(RLIMIT_FSIZE, &full);
     Game::SaveStats();
-    const bool isToldInBattle = RunUntil(isTold, 10);
-    setrlimit(RLIMIT_FSIZE, &usual);
-    EXPECT_FALSE(isToldInBattle);
+    EXPECT_FALSE(RunUntil(isShowing(WORD_KEY::save_diskFull), 10));
 
     LeaveBattle();
     RunSeconds(3);
-    ASSERT_TRUE(isTold());
+    ASSERT_TRUE(isShowing(WORD_KEY::save_diskFull)());
     Press("Caption/OK");
-    EXPECT_FALSE(RunUntil(isTold, 120));
+    Game::SaveStats();
+    EXPECT_FALSE(RunUntil(isShowing(WORD_KEY::save_diskFull), 120));
+
+    setrlimit(RLIMIT_FSIZE, &usual);
+    ASSERT_TRUE(RunUntil(isShowing(WORD_KEY::save_savedAgain), 120));
+    Press("Caption/OK");
+    Game::SaveStats();
+    EXPECT_FALSE(RunUntil(isShowing(WORD_KEY::save_savedAgain), 120));
 }
 
 TEST_F(GameFlowTest, AMementoIsKeptOnceUnlessItIsADailyRuns)

@@ -64,9 +64,20 @@ TEST_F(LocalServicesTest, AFailedWriteKeepsTheOldGameAndADamagedFileIsSetAside)
     EXPECT_EQ(Stored().second, "old");
 
     fs::remove(file + ".new");
-    std::ofstream(file) << "garbage";
-    EXPECT_TRUE(Commit(2, "new"));
-    EXPECT_TRUE(fs::exists(file + ".damaged"));
+    const std::string damagedHeaders[] = {
+        "garbage",
+        R"({"playedTicks":-1,"modifiedAt":"638712576000000000","description":"x"})"
+        "\npayload",
+        R"({"playedTicks":9000000000000000000,"modifiedAt":"638712576000000000","description":"x"})"
+        "\npayload",
+    };
+    for (int number = 1; const std::string& damaged : damagedHeaders) {
+        std::ofstream(file) << damaged;
+        EXPECT_TRUE(Commit(2 + number, "new"));
+        std::ifstream stream(file + ".damaged-" + std::to_string(number++));
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stream), {}), damaged);
+    }
+    EXPECT_EQ(Stored().second, "new");
 }
 
 TEST_F(LocalServicesTest, TheAnalyticsLogStaysBounded)

@@ -90,6 +90,40 @@ TEST_F(SavesTest, ASaveFromAnEarlierVersionLoadsWhole)
     EXPECT_THAT(result.output, Not(HasSubstr("set aside")));
 }
 
+TEST_F(SavesTest, ADamagedSaveGoesOnFromTheLastGoodCopyAndThePlayerIsToldOnce)
+{
+    constexpr std::string_view toldOfDamage = "THE SAVE WAS DAMAGED";
+    const std::string check = "frames 300\ntap 270 800\nframes 400\nexpect gameProgress.tutorial == 22\n"
+                              "expect stats.numberOfBattles == 25\nscreen";
+    const std::function<void(const fs::path&)> damages[] = {
+        // A record that has lost its first character.
+        [](const fs::path& file) {
+            SaveFile save(file);
+            SaveTables tables;
+            ASSERT_EQ(save.Read(tables), SaveFile::ReadResult::Read);
+            const std::string progress = std::get<std::string>(*tables.preferences.Find("gameProgress?"));
+            tables.preferences.Set("gameProgress?", progress.substr(1));
+            ASSERT_TRUE(save.Write(tables));
+        },
+        // A file that has lost everything.
+        [](const fs::path& file) { std::ofstream(file, std::ios::trunc).flush(); },
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(&damage - damages);
+        LayDown(FixtureTables());
+        // The file that this start finds becomes the last good copy.
+        ASSERT_EQ(Play(launchToTheMenu).exitCode, 0);
+        damage(DataFolder() / "save.db");
+
+        const ShellResult damaged = Play(check);
+        EXPECT_EQ(damaged.exitCode, 0) << damaged.output;
+        EXPECT_THAT(damaged.output, HasSubstr(toldOfDamage));
+        const ShellResult next = Play(check);
+        EXPECT_EQ(next.exitCode, 0) << next.output;
+        EXPECT_THAT(next.output, Not(HasSubstr(toldOfDamage)));
+    }
+}
+
 enum class Damage { Emptied, Truncated, Garbled, Extreme };
 
 /// Every digit of a text turned into nines, far past what any field holds.

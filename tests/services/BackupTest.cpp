@@ -6,6 +6,8 @@
 #include "tests/support/GameTest.h"
 #include "text/LanguageManager.h"
 
+#include <fstream>
+
 namespace outgrow {
 namespace {
 
@@ -199,18 +201,56 @@ TEST_F(BackupTest, ABackupWithControlCharactersInItsNamesIsTakenInWithoutThem)
     EXPECT_EQ(unpacked->gameProgress.bookMark.receivedSeed.senderName, "Cy");
 }
 
-TEST_F(BackupTest, ARefusedBackupChangesNothingAndTheGameGoesOn)
+TEST_F(BackupTest, ADamagedBackupIsSetAsideUnderANameOfItsOwnAndBackingUpWorksAtOnce)
 {
     Bundle bundle = Bundle::Build();
     bundle.userName = "Mallory";
     bundle.bossInterval = 0;
-    StoreLongerGame(CloudData::Pack(bundle));
-    Ask();
-    Press("Yes");
-    RunSeconds(5);
-    EXPECT_EQ(TakeMessage(), "ERROR DATA: SAVEDGAME");
-    EXPECT_FALSE(device.IsQuitting());
+    const std::string file = saves.FileOf(CloudManager::saveFileName).string();
+    const auto expectSetAside = [&](int number, const std::string& content) {
+        const std::string question = Ask();
+        EXPECT_THAT(question, HasSubstr(Word(WORD_KEY::dg_ask_cloud_askSave)));
+        EXPECT_THAT(question, HasSubstr(Word(WORD_KEY::save_backupSetAside)));
+        EXPECT_THAT(Agree(), HasSubstr(Word(WORD_KEY::_result_Success)));
+        std::ifstream stream(file + ".damaged-" + std::to_string(number));
+        EXPECT_THAT(std::string(std::istreambuf_iterator<char>(stream), {}), HasSubstr(content)) << number;
+    };
+    // Content that does not restore, behind a header that reads and claims more play.
+    for (int number = 1; const std::string& payload : {CloudData::Pack(bundle), std::string("not a backup")}) {
+        StoreLongerGame(payload);
+        expectSetAside(number++, payload);
+    }
+    // Headers that do not make sense.
+    for (int number = 3; const std::string ticks : {"-1", "9000000000000000000"}) {
+        const std::string header =
+            R"({"playedTicks":)" + ticks + R"(,"modifiedAt":"638712576000000000","description":"elsewhere"})";
+        std::ofstream(file) << header << "\n" << CloudData::Pack(Bundle::Build());
+        expectSetAside(number++, header);
+    }
     EXPECT_EQ(Game::myNameString, "");
+    EXPECT_EQ(Game::gameProgress.cloudSaveNum, 4);
+    EXPECT_FALSE(device.IsQuitting());
+}
+
+TEST_F(BackupTest, ABackupThatIsDamagedBeforeItLoadsIsSetAsideToo)
+{
+    StoreLongerGame(CloudData::Pack(Bundle::Build()));
+    EXPECT_THAT(Ask(), HasSubstr(Word(WORD_KEY::dg_ask_cloud_askLoad)));
+    const std::string file = saves.FileOf(CloudManager::saveFileName).string();
+    std::ifstream stream(file);
+    std::string header;
+    std::getline(stream, header);
+    std::ofstream(file) << header << "\nnot a backup";
+
+    Press("Yes");
+    RunSeconds(1.5f);
+    Press("Caption/OK");
+    RunSeconds(1.5f);
+    const std::string question = DialogueManager::Instance->Owner().Find("Message")->Require<Label>().Text();
+    EXPECT_THAT(question, HasSubstr(Word(WORD_KEY::save_backupSetAside)));
+    EXPECT_THAT(Agree(), HasSubstr(Word(WORD_KEY::_result_Success)));
+    EXPECT_TRUE(std::filesystem::exists(file + ".damaged-1"));
+    EXPECT_FALSE(device.IsQuitting());
 }
 
 TEST_F(BackupTest, AServiceThatFailsOrHangsIsReportedAndLetsGo)

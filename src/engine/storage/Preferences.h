@@ -8,7 +8,7 @@
 
 /// The player's saved values by key. Writes are cheap: they reach the disk together at the end of the frame. Reading
 /// a key that holds another type, or a number too large for the type asked for, sets its value aside and gives the
-/// fallback.
+/// last good copy's value, if that one can be read, or else the fallback.
 namespace engine::Preferences {
 
 bool Has(std::string_view key);
@@ -24,20 +24,23 @@ void SetString(std::string_view key, std::string_view value);
 void Delete(std::string_view key);
 void DeleteAll();
 
-/// Moves a value that makes no sense out of the way, so that its replacement does not destroy it.
-void SetAside(std::string_view key);
+/// Moves a value that makes no sense out of the way, so that its replacement does not destroy it. True when the copy
+/// from the last good start had another value for the key, which now takes its place and is to be read instead.
+bool SetAside(std::string_view key);
 
 enum class Form { Plain, Enciphered };
 
-/// The record stored as JSON under a key. None when it is absent, or unreadable and now set aside.
+/// The record stored as JSON under a key, or else the last good copy's. None when it is absent, or unreadable and now
+/// set aside.
 template <class T>
 std::optional<T> GetRecord(std::string_view key, Form form = Form::Plain)
 {
-    const std::string text = GetString(key);
-    const std::optional<std::string> json = form == Form::Enciphered ? TextCipher::Decipher(text) : text;
-    std::optional<T> record = json ? FromJson<T>(*json) : std::nullopt;
-    if (!record)
-        SetAside(key);
+    std::optional<T> record;
+    do {
+        const std::string text = GetString(key);
+        const std::optional<std::string> json = form == Form::Enciphered ? TextCipher::Decipher(text) : text;
+        record = json ? FromJson<T>(*json) : std::nullopt;
+    } while (!record && SetAside(key));
     return record;
 }
 

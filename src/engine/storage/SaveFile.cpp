@@ -1,6 +1,9 @@
 #include "engine/storage/SaveFile.h"
 
 #include "engine/storage/Sqlite.h"
+#include "engine/storage/WriteAheadLog.h"
+
+#include <fstream>
 
 namespace engine {
 namespace {
@@ -43,6 +46,25 @@ void WriteChanges(sqlite3* database, std::string_view name, const SaveTable& tab
     }
 }
 
+std::string ContentsOf(const fs::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// Also when it is absent.
+bool IsEmpty(const fs::path& file)
+{
+    std::error_code error;
+    return fs::file_size(file, error) == 0 || error;
+}
+
+bool CopyFile(const fs::path& from, const fs::path& to)
+{
+    std::error_code error;
+    return fs::copy_file(from, to, error) && !error;
+}
+
 std::string UriOf(const fs::path& path)
 {
     std::string uri = "file:";
@@ -58,8 +80,18 @@ SaveFile::ReadResult SaveFile::Read(SaveTables& tables)
     std::error_code error;
     if (!fs::exists(path, error) && !error)
         return ReadResult::Absent;
+    // Opening a file of no length would begin to write to it.
+    if (IsEmpty(path) && IsEmpty(LogPath()))
+        return ReadResult::Empty;
+
+    // SQLite would read the log only as far as the damage, and then write over the rest.
+    const bool isLogDamaged = WriteAheadLog::HoldsDamage(ContentsOf(LogPath()));
+    if (isLogDamaged && !CopyFile(LogPath(), UnusedDamagedName(LogPath())))
+        return ReadResult::Inaccessible;
 
     const ReadResult result = ReadWith(Access::ReadWrite, tables);
+    if (result == ReadResult::Read && isLogDamaged)
+        return ReadResult::ReadBeforeDamagedLog;
     // A read-only folder has no room for a log. Without one the file alone is the whole truth, and can be read as it
     // is.
     if (result != ReadResult::Inaccessible || fs::exists(LogPath(), error))
@@ -78,7 +110,21 @@ bool SaveFile::Write(const SaveTables& tables)
             WriteChanges(database, name, tables.*table);
         Execute(database, "COMMIT");
         return true;
-    } catch (const Failure&) {
+    } catch (const Failure& failure) {
+        NoteFailure(failure.code);
+        Close();
+        return false;
+    }
+}
+
+bool SaveFile::Checkpoint()
+{
+    try {
+        Open(Access::ReadWrite);
+        Statement checkpoint(database, "PRAGMA wal_checkpoint(TRUNCATE)");
+        return checkpoint.NextRow() && checkpoint.Integer(0) == 0;
+    } catch (const Failure& failure) {
+        NoteFailure(failure.code);
         Close();
         return false;
     }
@@ -88,6 +134,8 @@ bool SaveFile::CopyTo(const fs::path& target)
 {
     const std::string draft = target.string() + ".new";
     std::error_code error;
+    // A journal that a kill left beside an earlier draft would be played back into this one.
+    fs::remove(draft + "-journal", error);
     fs::remove(draft, error);
     try {
         Open(Access::ReadWrite);
@@ -132,18 +180,33 @@ SaveFile::ReadResult SaveFile::ReadWith(Access access, SaveTables& tables)
 {
     try {
         Open(access);
-        // A kill during the very first write leaves a file without tables.
         if (!Statement(database, "SELECT name FROM sqlite_master").NextRow())
-            return ReadResult::Absent;
+            return ReadResult::Empty;
         tables = ReadTables(database);
         return ReadResult::Read;
     } catch (const Failure& failure) {
+        NoteFailure(failure.code);
         // Closing would fold the log into the damaged file and delete it.
         if (database)
             sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, int(MeansDamage(failure.code)), nullptr);
         Close();
         return MeansDamage(failure.code) ? ReadResult::Damaged : ReadResult::Inaccessible;
     }
+}
+
+void SaveFile::NoteFailure(int code)
+{
+    // SQLite does not always keep the error of the call that failed, but nothing since has changed it.
+    const int lastError = errno;
+    const int systemError = database && sqlite3_system_errno(database) ? sqlite3_system_errno(database) : lastError;
+    const int primaryCode = code & 0xff;
+    if (primaryCode == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG)
+        lastFailure = Cause::DiskFull;
+    else if (primaryCode == SQLITE_READONLY || primaryCode == SQLITE_PERM || systemError == EROFS ||
+             systemError == EACCES || systemError == EPERM)
+        lastFailure = Cause::ReadOnly;
+    else
+        lastFailure = Cause::Other;
 }
 
 fs::path SaveFile::LogPath() const

@@ -10,52 +10,111 @@
 namespace engine::Storage {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::string_view saveName = "save.db";
 constexpr std::string_view lastGoodName = "save.last-good.db";
+/// The file as this start found it. It becomes the last good copy once the start has read everything without damage.
+constexpr std::string_view startCopyName = "save.this-start.db";
 constexpr int commitsBetweenRetries = 60;
 
 struct State {
     SaveTables tables;
     /// Null while nothing may be written.
     std::unique_ptr<SaveFile> file;
-    std::filesystem::path folder;
+    fs::path folder;
     int folderLock = -1;
     int commitsUntilRetry = 0;
     bool isFailing = false;
-    bool isFailureUntold = false;
+    bool isCheckpointDue = false;
+    bool hasStartCopy = false;
+    bool isDamageUntold = false;
+    /// A failure not yet told, or the news that saving works again.
+    Notice writeNotice = Notice::None;
+    /// Read when a value is first found damaged. The keys that have been offered are taken out.
+    std::optional<SaveTables> lastGood;
 } state;
 
 /// False when another process holds the lock. The system lets go of it when we end, however we end.
-bool LockFolder(const std::filesystem::path& folder)
+bool LockFolder(const fs::path& folder)
 {
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    fs::create_directories(folder, error);
     state.folderLock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     return flock(state.folderLock, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
-void NoteFailure()
+Notice NoticeOf(SaveFile::Cause cause)
+{
+    switch (cause) {
+    case SaveFile::Cause::DiskFull: return Notice::DiskFull;
+    case SaveFile::Cause::ReadOnly: return Notice::ReadOnly;
+    case SaveFile::Cause::Other: return Notice::WriteFailed;
+    }
+    return Notice::WriteFailed;
+}
+
+void NoteFailure(SaveFile::Cause cause)
 {
     if (std::exchange(state.isFailing, true))
         return;
-    state.isFailureUntold = true;
-    Log::Warning("the game cannot be saved: the disk may be full, or its folder read-only");
+    state.writeNotice = NoticeOf(cause);
+    Log::Warning(cause == SaveFile::Cause::DiskFull   ? "the game cannot be saved: the disk is full"
+                 : cause == SaveFile::Cause::ReadOnly ? "the game cannot be saved: its folder is read-only"
+                                                      : "the game cannot be saved: the disk fails to write");
+}
+
+void NoteSuccess()
+{
+    if (!std::exchange(state.isFailing, false))
+        return;
+    // A failure that the player has not yet heard of needs no news of its end.
+    state.writeNotice = state.writeNotice == Notice::None ? Notice::SavedAgain : Notice::None;
+    Log::Warning("the game is saved again");
+}
+
+void PromoteStartCopy()
+{
+    if (!std::exchange(state.hasStartCopy, false))
+        return;
+    std::error_code error;
+    fs::rename(state.folder / startCopyName, state.folder / lastGoodName, error);
 }
 
 void Write()
 {
-    if (state.file && state.file->Write(state.tables)) {
+    // A failed write closes the file, which moves its log into it and may so make room for a second try.
+    if (state.file && (state.file->Write(state.tables) || state.file->Write(state.tables))) {
         state.tables.MarkSaved();
-        state.isFailing = false;
+        NoteSuccess();
     } else {
         state.commitsUntilRetry = commitsBetweenRetries;
-        NoteFailure();
+        NoteFailure(state.file ? state.file->LastFailure() : SaveFile::Cause::Other);
     }
+}
+
+void CarryOutCheckpoint()
+{
+    if (!state.file || state.isFailing || state.tables.HasChanges())
+        return;
+    state.isCheckpointDue = false;
+    state.file->Checkpoint();
+    PromoteStartCopy();
+}
+
+/// Reads the last good copy into `tables`, setting it aside if it is damaged. False if there is none to read.
+bool ReadLastGood(SaveTables& tables)
+{
+    SaveFile lastGood(state.folder / lastGoodName);
+    const SaveFile::ReadResult result = lastGood.Read(tables);
+    if (result == SaveFile::ReadResult::Damaged)
+        lastGood.SetAside();
+    return result == SaveFile::ReadResult::Read || result == SaveFile::ReadResult::ReadBeforeDamagedLog;
 }
 
 } // namespace
 
-OpenResult Open(const std::filesystem::path& folder)
+OpenResult Open(const fs::path& folder)
 {
     Close();
     if (!LockFolder(folder))
@@ -65,21 +124,32 @@ OpenResult Open(const std::filesystem::path& folder)
     using enum SaveFile::ReadResult;
     state.file = std::make_unique<SaveFile>(folder / saveName);
     const SaveFile::ReadResult result = state.file->Read(state.tables);
-    if (result == Read) {
+    if (result == Read || result == ReadBeforeDamagedLog) {
         state.tables.MarkSaved();
-        state.file->CopyTo(folder / lastGoodName);
+        if (result == Read)
+            state.hasStartCopy = state.file->CopyTo(folder / startCopyName);
+        else
+            NoteDamage();
         return OpenResult::Opened;
     }
 
-    SaveFile(folder / lastGoodName).Read(state.tables);
-    if (result == Absent)
+    std::error_code error;
+    // Where a start has found a good save before, a file that holds nothing has lost it.
+    const bool isSaveExpected = fs::exists(folder / lastGoodName, error);
+    const bool isDamaged = result == Damaged || (result == Empty && isSaveExpected);
+    if (!isDamaged && result != Inaccessible) {
+        ReadLastGood(state.tables);
         return OpenResult::Opened;
-    if (result == Damaged && state.file->SetAside()) {
+    }
+    if (isDamaged && state.file->SetAside()) {
+        ReadLastGood(state.tables);
         Log::Warning("the save file was damaged and has been set aside");
+        NoteDamage();
         return OpenResult::Recovered;
     }
+    ReadLastGood(state.tables);
+    NoteFailure(state.file->LastFailure());
     state.file.reset();
-    NoteFailure();
     return OpenResult::Inaccessible;
 }
 
@@ -89,12 +159,21 @@ void Commit()
         --state.commitsUntilRetry;
     else if (state.tables.HasChanges())
         Write();
+    if (state.isCheckpointDue)
+        CarryOutCheckpoint();
+}
+
+void Checkpoint()
+{
+    state.isCheckpointDue = true;
 }
 
 void Close()
 {
     if (state.file && state.tables.HasChanges())
         Write();
+    if (state.file)
+        CarryOutCheckpoint();
     state.file.reset();
     if (state.folderLock >= 0)
         close(state.folderLock);
@@ -105,14 +184,43 @@ void EraseAll()
 {
     for (SaveTable* table : {&state.tables.preferences, &state.tables.strings, &state.tables.setAside})
         table->DeleteAll();
+    state.lastGood = SaveTables{};
+    state.hasStartCopy = false;
     std::error_code error;
-    if (!state.folder.empty())
-        std::filesystem::remove(state.folder / lastGoodName, error);
+    if (!state.folder.empty()) {
+        fs::remove(state.folder / lastGoodName, error);
+        fs::remove(state.folder / startCopyName, error);
+    }
 }
 
-bool TakeWriteFailure()
+Notice TakeNotice()
 {
-    return std::exchange(state.isFailureUntold, false);
+    if (std::exchange(state.isDamageUntold, false))
+        return Notice::FoundDamage;
+    return std::exchange(state.writeNotice, Notice::None);
+}
+
+std::optional<SavedValue> TakeLastGood(SaveTable SaveTables::* table, std::string_view key, const SavedValue& damaged)
+{
+    if (!state.lastGood) {
+        state.lastGood.emplace();
+        if (!state.folder.empty())
+            ReadLastGood(*state.lastGood);
+    }
+    SaveTable& copy = *state.lastGood.*table;
+    const SavedValue* value = copy.Find(key);
+    std::optional<SavedValue> good = value && *value != damaged ? std::optional(*value) : std::nullopt;
+    copy.Delete(key);
+    return good;
+}
+
+void NoteDamage()
+{
+    state.isDamageUntold = true;
+    if (std::exchange(state.hasStartCopy, false)) {
+        std::error_code error;
+        fs::remove(state.folder / startCopyName, error);
+    }
 }
 
 SaveTables& Tables()

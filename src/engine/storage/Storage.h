@@ -1,10 +1,9 @@
 #pragma once
 
-#include <filesystem>
+#include "engine/storage/SaveTable.h"
 
-namespace engine {
-struct SaveTables;
-}
+#include <filesystem>
+#include <optional>
 
 /// Keeps the preferences and the string store on the disk. Whatever goes wrong there, both go on working in memory.
 namespace engine::Storage {
@@ -22,14 +21,34 @@ enum class OpenResult {
 OpenResult Open(const std::filesystem::path& folder);
 /// Writes what has changed in one transaction. After a failure it tries again now and then.
 void Commit();
+/// Asks the next commit to move the log into the file as well, so that damage to the log can cost little. For the
+/// moments after which a kill should cost nothing: the end of a battle, a new universe, the game going away.
+void Checkpoint();
 /// Commits, lets go of the folder and forgets the values.
 void Close();
 
 /// Deletes every value, with those that were set aside and the copy from the last good start.
 void EraseAll();
 
-/// True once when saving has begun to fail, so that the game can tell the player.
-bool TakeWriteFailure();
+/// What the player is to be told about the saves. Each is given out once.
+enum class Notice {
+    None,
+    /// Something saved could not be read. It has been set aside, and the game goes on from what could be.
+    FoundDamage,
+    /// Saving has begun to fail, for this reason.
+    DiskFull,
+    ReadOnly,
+    WriteFailed,
+    /// After a failure, everything has been saved again.
+    SavedAgain,
+};
+Notice TakeNotice();
+
+/// For a value that cannot be read: the one that the copy from the last good start holds under the same key, when it
+/// differs. Each key is offered once, so that a reader that cannot read this one either ends with its fallback.
+std::optional<SavedValue> TakeLastGood(SaveTable SaveTables::* table, std::string_view key, const SavedValue& damaged);
+/// Something has been set aside. The player is told, and this start's files will not become the last good copy.
+void NoteDamage();
 
 SaveTables& Tables();
 

@@ -11,24 +11,36 @@
 namespace engine {
 namespace {
 
-void SetAsideFrom(SaveTable& table, std::string_view key)
+/// Moves an unreadable value aside, and puts the last good copy's value for the key in its place where there is one.
+/// True when there is, and the caller is to read again.
+bool SetAsideFrom(SaveTable SaveTables::* which, std::string_view key)
 {
+    SaveTable& table = Storage::Tables().*which;
     const SavedValue* value = table.Find(key);
     if (!value)
-        return;
+        return false;
     SaveTable& setAside = Storage::Tables().setAside;
     setAside.Set(fmt::format("{} #{}", key, setAside.All().size() + 1), *value);
-    table.Delete(key);
-    Log::Warning(fmt::format("the saved value \"{}\" is unreadable and has been set aside", key));
+    const std::optional<SavedValue> lastGood = Storage::TakeLastGood(which, key, *value);
+    if (lastGood)
+        table.Set(key, *lastGood);
+    else
+        table.Delete(key);
+    Storage::NoteDamage();
+    Log::Warning(fmt::format("the saved value \"{}\" is unreadable and has been set aside{}", key,
+                             lastGood ? "; the last good copy's takes its place" : ""));
+    return lastGood.has_value();
 }
 
 /// The value under `key` when it holds a `Value` that `fits` the type asked for, else the fallback.
 template <class Value>
-Value Read(SaveTable& table, std::string_view key, Value fallback, bool (*fits)(Value) = nullptr)
+Value Read(SaveTable SaveTables::* table, std::string_view key, Value fallback, bool (*fits)(Value) = nullptr)
 {
-    if (const Value* value = std::get_if<Value>(table.Find(key)); value && (!fits || fits(*value)))
-        return *value;
-    SetAsideFrom(table, key);
+    do {
+        const Value* value = std::get_if<Value>((Storage::Tables().*table).Find(key));
+        if (value && (!fits || fits(*value)))
+            return *value;
+    } while (SetAsideFrom(table, key));
     return fallback;
 }
 
@@ -51,17 +63,17 @@ bool Preferences::Has(std::string_view key)
 
 int Preferences::GetInt(std::string_view key, int fallback)
 {
-    return int(Read<int64_t>(Storage::Tables().preferences, key, fallback, FitsInt));
+    return int(Read<int64_t>(&SaveTables::preferences, key, fallback, FitsInt));
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback)
 {
-    return float(Read<double>(Storage::Tables().preferences, key, fallback, FitsFloat));
+    return float(Read<double>(&SaveTables::preferences, key, fallback, FitsFloat));
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback)
 {
-    return Read(Storage::Tables().preferences, key, std::string(fallback));
+    return Read(&SaveTables::preferences, key, std::string(fallback));
 }
 
 void Preferences::SetInt(std::string_view key, int value)
@@ -89,14 +101,14 @@ void Preferences::DeleteAll()
     Storage::Tables().preferences.DeleteAll();
 }
 
-void Preferences::SetAside(std::string_view key)
+bool Preferences::SetAside(std::string_view key)
 {
-    SetAsideFrom(Storage::Tables().preferences, key);
+    return SetAsideFrom(&SaveTables::preferences, key);
 }
 
 std::string StringStore::Get(std::string_view key)
 {
-    return Read(Storage::Tables().strings, key, std::string());
+    return Read(&SaveTables::strings, key, std::string());
 }
 
 void StringStore::Set(std::string_view key, std::string_view text)
@@ -109,9 +121,9 @@ void StringStore::Delete(std::string_view key)
     Storage::Tables().strings.Delete(key);
 }
 
-void StringStore::SetAside(std::string_view key)
+bool StringStore::SetAside(std::string_view key)
 {
-    SetAsideFrom(Storage::Tables().strings, key);
+    return SetAsideFrom(&SaveTables::strings, key);
 }
 
 } // namespace engine

@@ -18,8 +18,8 @@ std::optional<MementoList> ReadFromStringStore()
     if (text.empty())
         return {};
     auto list = FromJson<MementoList>(text);
-    if (!list)
-        StringStore::SetAside(SaveKeys::SAVED_SEEDS_KEY);
+    if (!list && StringStore::SetAside(SaveKeys::SAVED_SEEDS_KEY))
+        return ReadFromStringStore();
     return list;
 }
 

@@ -22,8 +22,7 @@ TimeSpan GetTime(std::string_view key)
     const double seconds = Saving::GetDouble(key);
     if (seconds >= 0 && seconds <= maxSavedSeconds)
         return TimeSpan::FromSeconds(seconds);
-    Preferences::SetAside(key);
-    return {};
+    return Preferences::SetAside(key) ? GetTime(key) : TimeSpan{};
 }
 
 /// Now, when the key is missing or its text is not a date.
@@ -32,8 +31,8 @@ DateTime GetDate(std::string_view key)
     const std::string text = Preferences::GetString(key);
     if (const std::optional<DateTime> date = DateTime::FromPackedText(text))
         return *date;
-    if (!text.empty())
-        Preferences::SetAside(key);
+    if (!text.empty() && Preferences::SetAside(key))
+        return GetDate(key);
     return DateTime::UtcNow();
 }
 
@@ -125,8 +124,7 @@ double Saving::GetDouble(std::string_view key, double fallback)
         return fallback;
     if (const auto value = NumberFormat::Parse(text); value && std::isfinite(*value))
         return *value;
-    Preferences::SetAside(key);
-    return fallback;
+    return Preferences::SetAside(key) ? GetDouble(key, fallback) : fallback;
 }
 
 void Saving::Load()

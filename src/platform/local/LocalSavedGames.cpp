@@ -14,6 +14,8 @@ namespace {
 
 constexpr auto extension = ".save";
 constexpr uintmax_t maxFileSize = 64 << 20;
+/// Far longer than anyone plays: a header that claims more, or less than nothing, is damaged.
+constexpr int64_t maxPlayedTicks = int64_t{1000} * 365 * TimeSpan::ticksPerDay;
 
 /// A file's first line. The payload follows it.
 struct Header {
@@ -48,11 +50,23 @@ bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes)
     return !error && FlushToDisk(file.parent_path());
 }
 
+/// Keeps a file that cannot be used under a name that no copy and no earlier such file has.
+bool SetFileAside(const std::filesystem::path& file)
+{
+    std::error_code error;
+    std::string name;
+    for (int number = 1; name.empty() || std::filesystem::exists(name, error); ++number)
+        name = file.string() + ".damaged-" + std::to_string(number);
+    std::filesystem::rename(file, name, error);
+    return !error;
+}
+
 } // namespace
 
 struct LocalSavedGames::Copy {
     SavedGame game;
     std::string payload;
+    std::filesystem::path file;
 };
 
 void LocalSavedGames::Open(const std::string& name, std::function<void(std::optional<SavedGame>)> reply)
@@ -60,8 +74,10 @@ void LocalSavedGames::Open(const std::string& name, std::function<void(std::opti
     line.Send([this, name, reply](bool isThrough) {
         if (!isThrough)
             return reply({});
-        SavedGame game = LongestPlayedCopy(name).value_or(Copy{}).game;
+        bool hadDamagedCopy = false;
+        SavedGame game = LongestPlayedCopy(name, &hadDamagedCopy).value_or(Copy{}).game;
         game.name = name;
+        game.hadDamagedCopy = hadDamagedCopy;
         reply(game);
     });
 }
@@ -87,6 +103,14 @@ void LocalSavedGames::Read(const SavedGame& game, std::function<void(std::option
     });
 }
 
+void LocalSavedGames::SetAside(const SavedGame& game, std::function<void(bool)> reply)
+{
+    line.Send([this, name = game.name, reply](bool isThrough) {
+        const std::optional<Copy> copy = isThrough ? LongestPlayedCopy(name) : std::nullopt;
+        reply(copy && SetFileAside(copy->file));
+    });
+}
+
 std::filesystem::path LocalSavedGames::FileOf(const std::string& name) const
 {
     return folder / (name + extension);
@@ -103,23 +127,36 @@ std::optional<LocalSavedGames::Copy> LocalSavedGames::ReadCopy(const std::filesy
     std::getline(stream, firstLine);
     const std::optional<Header> header = FromJson<Header>(firstLine);
     const std::optional<DateTime> modifiedAt = header ? DateTime::FromPackedText(header->modifiedAt) : std::nullopt;
-    if (!modifiedAt)
+    if (!modifiedAt || header->playedTicks < 0 || header->playedTicks > maxPlayedTicks)
         return {};
     return Copy{{"", *modifiedAt, TimeSpan::FromTicks(header->playedTicks), header->description},
-                {std::istreambuf_iterator<char>(stream), {}}};
+                {std::istreambuf_iterator<char>(stream), {}},
+                file};
 }
 
-std::optional<LocalSavedGames::Copy> LocalSavedGames::LongestPlayedCopy(const std::string& name) const
+std::optional<LocalSavedGames::Copy> LocalSavedGames::LongestPlayedCopy(const std::string& name,
+                                                                        bool* hadDamagedCopy) const
 {
-    std::optional<Copy> longest = ReadCopy(FileOf(name));
+    std::optional<Copy> longest;
+    std::vector<std::filesystem::path> damaged;
     std::error_code error;
+    std::vector<std::filesystem::path> files{FileOf(name)};
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::filesystem::path& file = entry.path();
-        if (file == FileOf(name) || file.extension() != extension || !file.filename().string().starts_with(name))
-            continue;
-        std::optional<Copy> rival = ReadCopy(file);
-        if (rival && (!longest || rival->game.playedTime > longest->game.playedTime))
-            longest = std::move(rival);
+        if (file != FileOf(name) && file.extension() == extension && file.filename().string().starts_with(name))
+            files.push_back(file);
+    }
+    for (const std::filesystem::path& file : files) {
+        std::optional<Copy> copy = ReadCopy(file);
+        if (!copy && std::filesystem::exists(file, error))
+            damaged.push_back(file);
+        else if (copy && (!longest || copy->game.playedTime > longest->game.playedTime))
+            longest = std::move(copy);
+    }
+    // What cannot be read here may still be worth something to its owner.
+    for (const std::filesystem::path& file : damaged) {
+        if (SetFileAside(file) && hadDamagedCopy)
+            *hadDamagedCopy = true;
     }
     return longest;
 }
@@ -132,9 +169,6 @@ bool LocalSavedGames::Write(const SavedGame& game, const std::string& payload) c
     const std::filesystem::path file = FileOf(game.name);
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    // What cannot be read here may still be worth something to its owner.
-    if (!ReadCopy(file))
-        std::filesystem::rename(file, file.string() + ".damaged", ignored);
 
     const Header header{game.playedTime.Ticks(), DateTime::UtcNow().ToPackedText(), game.description};
     return ReplaceFile(file, ToJson(header) + "\n" + payload);

@@ -76,6 +76,8 @@ void CloudManager::OpenSavedGame(bool isToSave)
         return Caption::Instance->ErrorMessage(ERROR_MES::NoAuthGameService, GAME_STATE::MainMenu);
 
     isSaving = isToSave;
+    if (!isToSave)
+        hasSetAsideBackup = false;
     Services::Current().GetSavedGames().Open(saveFileName, Await(&CloudManager::OnSavedGameOpened));
 }
 
@@ -84,10 +86,37 @@ void CloudManager::OnSavedGameOpened(std::optional<SavedGame> game)
     if (!game)
         return ShowBackupResult(WORD_KEY::_result_Failure);
     openedSavedGame = std::move(*game);
+    hasSetAsideBackup = hasSetAsideBackup || openedSavedGame.hadDamagedCopy;
     if (isSaving)
         Commit();
-    else
+    else if (openedSavedGame.description.empty())
         Compare();
+    else
+        // Only a backup that can be restored is worth comparing: a damaged one would block every later backup.
+        Services::Current().GetSavedGames().Read(openedSavedGame, Await(&CloudManager::OnComparedPayloadRead));
+}
+
+void CloudManager::OnComparedPayloadRead(std::optional<std::string> payload)
+{
+    if (!payload)
+        return ShowBackupResult(WORD_KEY::_result_Failure);
+    if (!CloudData::Unpack(*payload))
+        return SetAsideDamagedBackup();
+    Compare();
+}
+
+void CloudManager::SetAsideDamagedBackup()
+{
+    Services::Current().GetSavedGames().SetAside(openedSavedGame, Await(&CloudManager::OnDamagedBackupSetAside));
+}
+
+void CloudManager::OnDamagedBackupSetAside(bool isSuccess)
+{
+    if (!isSuccess)
+        return ShowBackupResult(WORD_KEY::_result_Failure);
+    hasSetAsideBackup = true;
+    openedSavedGame = {openedSavedGame.name};
+    DialogueManager::Instance->StartAsking(DialogueManager::QUESTION::Cloud_SaveFirsttime);
 }
 
 void CloudManager::Compare() const
@@ -132,8 +161,10 @@ void CloudManager::OnSavedGameDataRead(std::optional<std::string> payload)
     if (!payload || payload->empty())
         return Caption::Instance->Display("LOAD\n\n" + LanguageManager::Get(WORD_KEY::_result_Failure));
     const std::optional<CloudData::Bundle> bundle = CloudData::Unpack(*payload);
-    if (!bundle)
-        return Caption::Instance->Display("ERROR DATA: SAVEDGAME");
+    if (!bundle) {
+        Caption::Instance->Erase(0);
+        return SetAsideDamagedBackup();
+    }
 
     bundle->Restore();
     RestartGame();

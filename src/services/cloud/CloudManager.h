@@ -6,7 +6,8 @@
 namespace outgrow {
 
 /// Backs the game up to the player's account, and restores it from there. Whichever of the two has been played for
-/// longer is offered as the one to keep. The main menu is locked while an answer from the service is awaited.
+/// longer is offered as the one to keep. A backup that cannot be restored is set aside, and a new one offered in its
+/// place. The main menu is locked while an answer from the service is awaited.
 class CloudManager : public Behaviour {
     COMPONENT(CloudManager, Behaviour)
 
@@ -15,6 +16,8 @@ class CloudManager : public Behaviour {
 
     /// The saved game that was opened last.
     SavedGame openedSavedGame;
+    /// The backup that this cycle found could not be read, and has been set aside.
+    bool hasSetAsideBackup = false;
 
     void Awake() override { Instance = this; }
 
@@ -27,6 +30,9 @@ private:
     Routine LeaveSettingsAndCompare();
     void OpenSavedGame(bool isToSave);
     void OnSavedGameOpened(std::optional<SavedGame> game);
+    void OnComparedPayloadRead(std::optional<std::string> payload);
+    void SetAsideDamagedBackup();
+    void OnDamagedBackupSetAside(bool isSuccess);
     void Compare() const;
     void Commit();
     void OnSavedGameWritten(bool isSuccess);

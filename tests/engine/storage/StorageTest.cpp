@@ -1,6 +1,7 @@
 #include "engine/storage/Storage.h"
 
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFile.h"
 #include "engine/storage/SaveTable.h"
 #include "engine/storage/StringStore.h"
 #include "platform/headless/TemporaryFolder.h"
@@ -17,6 +18,7 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using Storage::Notice;
 using Storage::OpenResult;
 
 std::string ContentsOf(const fs::path& file)
@@ -156,6 +158,7 @@ TEST_F(StorageTest, AKillAtAnyMomentLeavesOneWholeFrame)
         ASSERT_GE(frame, lastFrame);
         ASSERT_EQ(Preferences::GetInt("items"), -frame);
         ASSERT_TRUE(StringStore::Get("list") == textOfFrame(frame));
+        ASSERT_EQ(Storage::TakeNotice(), Notice::None);
         lastFrame = frame;
         Storage::Close();
     }
@@ -168,6 +171,7 @@ TEST_F(StorageTest, ADamagedFileIsSetAsideAndTheLastGoodCopyIsUsed)
         [](std::string& bytes) { bytes.replace(0, 16, "not a database.."); },
         [](std::string& bytes) { bytes.resize(bytes.size() / 2); },
         [](std::string& bytes) { bytes.replace(4096, 4096, 4096, '\x55'); },
+        [](std::string& bytes) { bytes.clear(); },
     };
     for (int round = 1; const auto& damage : damages) {
         Restart();
@@ -182,8 +186,105 @@ TEST_F(StorageTest, ADamagedFileIsSetAsideAndTheLastGoodCopyIsUsed)
         EXPECT_EQ(Restart(), OpenResult::Recovered);
         EXPECT_EQ(Preferences::GetInt("coins"), round);
         EXPECT_TRUE(ContentsOf(folder / fmt::format("save.db.damaged-{}", round)) == bytes);
+        EXPECT_EQ(Storage::TakeNotice(), Notice::FoundDamage);
+        EXPECT_EQ(Storage::TakeNotice(), Notice::None);
         EXPECT_EQ(Restart(), OpenResult::Opened);
         EXPECT_EQ(Preferences::GetInt("coins"), round++);
+        EXPECT_EQ(Storage::TakeNotice(), Notice::None);
+    }
+}
+
+TEST_F(StorageTest, AFileThatHoldsNothingIsNoSaveAtFirstAndDamageOnceASaveWasFound)
+{
+    std::ofstream(saveFile, std::ios::binary).flush();
+    EXPECT_EQ(Restart(), OpenResult::Opened);
+    EXPECT_EQ(Storage::TakeNotice(), Notice::None);
+    SaveCoins(1);
+    Restart();
+    Storage::Close();
+    std::ofstream(saveFile, std::ios::binary | std::ios::trunc).flush();
+
+    EXPECT_EQ(Restart(), OpenResult::Recovered);
+    EXPECT_EQ(Preferences::GetInt("coins"), 1);
+    EXPECT_EQ(Storage::TakeNotice(), Notice::FoundDamage);
+    EXPECT_TRUE(fs::exists(folder / "save.db.damaged-1"));
+}
+
+TEST_F(StorageTest, ADamagedValueComesFromTheLastGoodCopyWhichThatStartLeavesAlone)
+{
+    Restart();
+    Preferences::SetRecord("purse", Purse{12});
+    Preferences::SetInt("coins", 5);
+    Storage::Commit();
+    // Its file becomes the last good copy when this start ends.
+    Restart();
+    Storage::Tables().preferences.Set("purse", "{\"coins\":");
+    Storage::Tables().preferences.Set("coins", "five");
+    Storage::Tables().preferences.Set("name", int64_t{7});
+    Storage::Close();
+
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        Restart();
+        EXPECT_EQ(Preferences::GetRecord<Purse>("purse").value_or(Purse{}).coins, 12);
+        EXPECT_EQ(Preferences::GetInt("coins"), 5);
+        // The last good copy has none.
+        EXPECT_EQ(Preferences::GetString("name", "?"), "?");
+        EXPECT_EQ(Storage::TakeNotice(), start == 0 ? Notice::FoundDamage : Notice::None);
+        Storage::Close();
+
+        SaveTables lastGood;
+        ASSERT_EQ(SaveFile(folder / "save.last-good.db").Read(lastGood), SaveFile::ReadResult::Read);
+        EXPECT_EQ(*lastGood.preferences.Find("coins"), SavedValue(int64_t{5}));
+    }
+}
+
+TEST_F(StorageTest, AKillAfterACheckpointLeavesALogOfOnlyWhatCameLater)
+{
+    InAnotherProcess([&] {
+        Restart();
+        for (int frame = 1; frame <= 5; ++frame)
+            SaveCoins(frame);
+        Storage::Checkpoint();
+        Storage::Commit();
+        EXPECT_EQ(fs::file_size(folder / "save.db-wal"), 0u);
+        SaveCoins(6);
+    });
+    EXPECT_GT(fs::file_size(folder / "save.db-wal"), 0u);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("coins"), 6);
+}
+
+TEST_F(StorageTest, ADamagedLogIsSetAsideAndReadAsFarAsTheDamage)
+{
+    constexpr int frames = 8;
+    // Offsets in the log: its header, and the first frame's page, which belongs to the first transaction.
+    for (const size_t damagedByte : {size_t{20}, size_t{32 + 24 + 100}}) {
+        SCOPED_TRACE(damagedByte);
+        Storage::Close();
+        fs::remove_all(folder);
+        InAnotherProcess([&] {
+            Restart();
+            SaveCoins(100);
+            Storage::Checkpoint();
+            Storage::Commit();
+            for (int frame = 1; frame <= frames; ++frame)
+                SaveCoins(frame);
+        });
+        const fs::path log = folder / "save.db-wal";
+        std::string bytes = ContentsOf(log);
+        ASSERT_GT(bytes.size(), damagedByte);
+        bytes[damagedByte] = char(bytes[damagedByte] ^ 0x10);
+        std::ofstream(log, std::ios::binary) << bytes;
+
+        Restart();
+        EXPECT_EQ(Storage::TakeNotice(), Notice::FoundDamage);
+        EXPECT_EQ(Preferences::GetInt("coins"), 100);
+        EXPECT_TRUE(ContentsOf(folder / "save.db-wal.damaged-1") == bytes);
+        SaveCoins(9);
+        Restart();
+        EXPECT_EQ(Storage::TakeNotice(), Notice::None);
+        EXPECT_EQ(Preferences::GetInt("coins"), 9);
     }
 }
 
@@ -199,21 +300,48 @@ TEST_F(StorageTest, AFullDiskIsReportedOnceAndTheWriteIsRetried)
         SaveCoins(1);
         limitFileSize(0);
         SaveCoins(2);
-        EXPECT_TRUE(Storage::TakeWriteFailure());
+        EXPECT_EQ(Storage::TakeNotice(), Notice::DiskFull);
         CommitForAWhile();
-        EXPECT_FALSE(Storage::TakeWriteFailure());
+        EXPECT_EQ(Storage::TakeNotice(), Notice::None);
         EXPECT_EQ(Preferences::GetInt("coins"), 2);
+        limitFileSize(RLIM_INFINITY);
+        CommitForAWhile();
+        EXPECT_EQ(Storage::TakeNotice(), Notice::SavedAgain);
+        SaveCoins(3);
+        EXPECT_EQ(Storage::TakeNotice(), Notice::None);
     });
     InAnotherProcess([&] {
         limitFileSize(0);
         Restart();
-        EXPECT_EQ(Preferences::GetInt("coins"), 1);
-        SaveCoins(3);
+        EXPECT_EQ(Preferences::GetInt("coins"), 3);
+        SaveCoins(4);
         limitFileSize(RLIM_INFINITY);
         CommitForAWhile();
+        // The player never heard of that failure, so needs no news of its end.
+        EXPECT_EQ(Storage::TakeNotice(), Notice::None);
     });
     Restart();
-    EXPECT_EQ(Preferences::GetInt("coins"), 3);
+    EXPECT_EQ(Preferences::GetInt("coins"), 4);
+}
+
+TEST_F(StorageTest, ALogThatFillsANearlyFullDiskIsMovedIntoTheFileWithoutAWord)
+{
+    InAnotherProcess([&] {
+        Restart();
+        StringStore::Set("list", std::string(30'000, 'a'));
+        SaveCoins(0);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{fs::file_size(saveFile) + 100'000, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        for (int frame = 1; frame <= 40; ++frame) {
+            StringStore::Set("list", std::string(30'000, char('a' + frame % 26)));
+            SaveCoins(frame);
+            ASSERT_EQ(Storage::TakeNotice(), Notice::None) << frame;
+        }
+        EXPECT_FALSE(Storage::Tables().HasChanges());
+    });
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("coins"), 40);
 }
 
 TEST_F(StorageTest, AReadOnlyFolderIsReadAndReported)
@@ -231,7 +359,7 @@ TEST_F(StorageTest, AReadOnlyFolderIsReadAndReported)
         EXPECT_EQ(Restart(), OpenResult::Opened);
         EXPECT_EQ(Preferences::GetInt("coins"), 1);
         SaveCoins(2);
-        EXPECT_TRUE(Storage::TakeWriteFailure());
+        EXPECT_EQ(Storage::TakeNotice(), Notice::ReadOnly);
     });
     fs::permissions(folder, fs::perms(0755));
 }

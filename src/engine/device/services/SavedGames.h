@@ -14,6 +14,8 @@ struct SavedGame {
     DateTime modifiedAt{};
     TimeSpan playedTime{};
     std::string description{};
+    /// A copy that could not be read at all was found, and has been set aside.
+    bool hadDamagedCopy = false;
 };
 
 /// Backups kept with the player's account, apart from the game's own data. A failure replies with no value.
@@ -27,6 +29,9 @@ public:
     virtual void Commit(const SavedGame& game, const std::string& payload,
                         std::function<void(bool isSuccess)> reply) = 0;
     virtual void Read(const SavedGame& game, std::function<void(std::optional<std::string> payload)> reply) = 0;
+    /// Moves the copy that `Read` gives out of the way, under a name of its own, for a payload that the game cannot
+    /// use. It is kept, and the next commit starts afresh.
+    virtual void SetAside(const SavedGame& game, std::function<void(bool isSuccess)> reply) = 0;
 };
 
 } // namespace engine
