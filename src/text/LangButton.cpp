@@ -17,7 +17,7 @@ constexpr int framesPerTint = 10;
 
 void LangButton::Start()
 {
-    label->SetText(LanguageManager::Get(language, WORD_KEY::_LangName));
+    label->SetText(LanguageManager::NativeName(language));
 }
 
 void LangButton::Update()

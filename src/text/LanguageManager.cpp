@@ -23,10 +23,11 @@ namespace {
 /// Gives back in spacing what three-quarter type loses in height.
 constexpr float nonLatinLineSpacing = 1.333f;
 
-/// Loaded at the first look-up, so that a text can be asked for whoever wakes first.
+/// Made at the first look-up, so that a text can be asked for whoever wakes first.
 const TextTable& Table()
 {
-    static const TextTable table(Resources::Read("Text/localizeData.json").value_or(""));
+    static const TextTable table(
+        [](std::string_view language) { return Resources::Read(fmt::format("Text/{}.json", language)); });
     return table;
 }
 
@@ -71,6 +72,17 @@ std::string LanguageManager::Get(WORD_KEY key)
 std::string LanguageManager::Get(SystemLanguage language, WORD_KEY key)
 {
     return Table().Get(language, key);
+}
+
+std::string LanguageManager::NativeName(SystemLanguage language)
+{
+    static const auto names =
+        FromJson<std::map<std::string, std::string>>(Resources::Read("Text/names.json").value_or(""));
+    if (names) {
+        if (const auto name = names->find(std::string(LanguageName(language))); name != names->end())
+            return name->second;
+    }
+    return Get(language, WORD_KEY::_LangName);
 }
 
 void LanguageManager::Apply(SystemLanguage language)

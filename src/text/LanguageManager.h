@@ -41,6 +41,8 @@ class LanguageManager : public Behaviour {
     /// In the current language.
     static std::string Get(WORD_KEY key);
     static std::string Get(SystemLanguage language, WORD_KEY key);
+    /// The language's name for itself, without reading the rest of its texts.
+    static std::string NativeName(SystemLanguage language);
 
     // The current language
 

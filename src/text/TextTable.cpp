@@ -2,46 +2,39 @@
 
 namespace outgrow {
 
-const std::string& LocalizeData::Get(SystemLanguage language) const
-{
-    switch (language) {
-    case SystemLanguage::Arabic: return Arabic;
-    case SystemLanguage::ChineseSimplified: return ChineseSimplified;
-    case SystemLanguage::ChineseTraditional: return ChineseTraditional;
-    case SystemLanguage::French: return French;
-    case SystemLanguage::German: return German;
-    case SystemLanguage::Indonesian: return Indonesian;
-    case SystemLanguage::Italian: return Italian;
-    case SystemLanguage::Japanese: return Japanese;
-    case SystemLanguage::Korean: return Korean;
-    case SystemLanguage::Portuguese: return Portuguese;
-    case SystemLanguage::Russian: return Russian;
-    case SystemLanguage::Spanish: return Spanish;
-    case SystemLanguage::Thai: return Thai;
-    case SystemLanguage::Turkish: return Turkish;
-    case SystemLanguage::Vietnamese: return Vietnamese;
-    default: return English;
-    }
-}
+TextTable::TextTable(Source source) : source(std::move(source)) {}
 
-TextTable::TextTable(std::string_view json)
+const std::optional<TextTable::Texts>& TextTable::Read(SystemLanguage language) const
 {
-    auto entries = FromJson<std::vector<LocalizeData>>(json);
-    if (!entries) {
-        Log::Fault("The text table is missing or unreadable");
-        return;
+    if (const auto read = languages.find(language); read != languages.end())
+        return read->second;
+
+    std::optional<Texts>& texts = languages[language];
+    const std::optional<std::string> json = source(LanguageName(language));
+    if (!json && language != SystemLanguage::English)
+        return texts;
+    const auto byName = FromJson<std::map<std::string, std::string>>(json.value_or(""));
+    if (!byName) {
+        Log::Fault("The texts in {} are missing or unreadable", LanguageName(language));
+        if (language != SystemLanguage::English)
+            return texts;
     }
-    for (LocalizeData& entry : *entries) {
-        const auto key = EnumNamed<WORD_KEY>(entry.Key);
-        if (key && !wordDic.try_emplace(*key, std::move(entry)).second)
-            Log::Fault("The text table has two entries for {}", NameOf(*key));
+    texts.emplace();
+    if (byName) {
+        for (const EnumMember& member : EnumMembers(WORD_KEY{}))
+            if (const auto found = byName->find(std::string(member.name)); found != byName->end())
+                texts->emplace(static_cast<WORD_KEY>(member.value), found->second);
     }
+    return texts;
 }
 
 std::string TextTable::Get(SystemLanguage language, WORD_KEY key) const
 {
-    if (const auto entry = wordDic.find(key); entry != wordDic.end())
-        return entry->second.Get(language);
+    const std::scoped_lock lock(mutex);
+    const std::optional<Texts>& own = Read(language);
+    const Texts& texts = own ? *own : *Read(SystemLanguage::English);
+    if (const auto text = texts.find(key); text != texts.end())
+        return text->second;
     Log::Fault("The text table has no entry for {}", NameOf(key));
     return std::string(NameOf(key));
 }

@@ -3,33 +3,33 @@
 #include "core/Engine.h"
 #include "text/WordKey.h"
 
+#include <mutex>
+
 namespace outgrow {
 
-/// One entry of the text table: a key and its text in every language. The baked table also carries notes for
-/// translators, which the game passes over.
-struct LocalizeData {
-    std::string Key;
-    std::string Arabic, ChineseSimplified, ChineseTraditional, English, French, German, Indonesian, Italian, Japanese,
-        Korean, Portuguese, Russian, Spanish, Thai, Turkish, Vietnamese;
-    FIELDS(Key, Arabic, ChineseSimplified, ChineseTraditional, English, French, German, Indonesian, Italian, Japanese,
-           Korean, Portuguese, Russian, Spanish, Thai, Turkish, Vietnamese)
-
-    /// A language that the game does not offer reads English; an empty cell stays empty.
-    const std::string& Get(SystemLanguage language) const;
-};
-
-/// All the game's texts, by key and language.
+/// All the game's texts, by key and language. Each language is read at its first look-up, so that a player pays only
+/// for the languages that they see.
 class TextTable {
 public:
-    /// Reads a JSON array of entries. Entries with an unknown key are passed over, and of two with one key the first
-    /// holds.
-    explicit TextTable(std::string_view json);
+    /// The baked texts of the language of this `LanguageName`, a JSON object of texts by key's name; none for a
+    /// language that has none.
+    using Source = std::function<std::optional<std::string>(std::string_view language)>;
 
-    /// A key without an entry is a fault, and reads as its own name.
+    explicit TextTable(Source source);
+
+    /// A language without texts reads English; an empty text stays empty. A key without an entry is a fault, and
+    /// reads as its own name.
     std::string Get(SystemLanguage language, WORD_KEY key) const;
 
 private:
-    std::unordered_map<WORD_KEY, LocalizeData> wordDic;
+    using Texts = std::unordered_map<WORD_KEY, std::string>;
+
+    /// None for a language without texts of its own.
+    const std::optional<Texts>& Read(SystemLanguage language) const;
+
+    Source source;
+    mutable std::mutex mutex;
+    mutable std::map<SystemLanguage, std::optional<Texts>> languages;
 };
 
 } // namespace outgrow

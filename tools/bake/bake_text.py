@@ -1,6 +1,9 @@
-"""Joins the language files of assets/Text into the one table that the game loads.
+"""Checks the language files of assets/Text against the English one and bakes them for the game.
 
-Usage: bake_text.py KEY_LIST SOURCE_FOLDER OUTPUT
+Usage: bake_text.py KEY_LIST SOURCE_FOLDER OUTPUT_FOLDER
+
+OUTPUT_FOLDER gets one table for each language, LANGUAGE.json, of its texts by key, so that the game reads only the
+player's language; and names.json, each language's name for itself, for the language menu.
 """
 
 import json
@@ -90,13 +93,11 @@ def read_languages(folder, keys, errors):
     return languages
 
 
-def make_entry(key, languages):
-    master = languages[MASTER][key]
-    entry = {"Key": key, "Type": master.section, "Description": master.description}
-    for column in COLUMNS:
-        text = languages.get(column, {}).get(key)
-        entry[column] = text.text if text else ""
-    return entry
+LANGUAGE_NAME_KEY = "_LangName"
+
+
+def write_json(path, value):
+    path.write_text(json.dumps(value, ensure_ascii=False, separators=(",", ":"), indent=0) + "\n", encoding="utf-8")
 
 
 def main(key_list, folder, output):
@@ -106,9 +107,12 @@ def main(key_list, folder, output):
     if errors:
         sys.exit("\n".join(errors))
 
-    lines = (json.dumps(make_entry(key, languages), ensure_ascii=False, separators=(",", ":")) for key in keys)
-    output.parent.mkdir(parents=True, exist_ok=True)
-    output.write_text("[\n" + ",\n".join(lines) + "\n]\n", encoding="utf-8")
+    output.mkdir(parents=True, exist_ok=True)
+    for name, texts in languages.items():
+        # Every key has an entry, so that a key without text reads empty rather than as missing.
+        write_json(output / f"{name}.json", {key: texts[key].text if key in texts else "" for key in keys})
+    names = {name: texts[LANGUAGE_NAME_KEY].text for name, texts in languages.items() if LANGUAGE_NAME_KEY in texts}
+    write_json(output / "names.json", names)
 
 
 if __name__ == "__main__":
