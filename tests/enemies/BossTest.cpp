@@ -155,6 +155,28 @@ TEST_F(BossTest, TheCoinBoxBossCostsCoinsAndComesOnlyOnce)
     EXPECT_TRUE(GameController::gameProgress.isAcvd002DestroyedCoinboxBoss);
 }
 
+TEST_F(BossTest, ABossHeldBackByACrowdedStageIsPaidForAndMetOnlyWhenItComes)
+{
+    Visit(5, 10, 2);
+    GameController::coinBoxRate = 100;
+    GameController::gameProgress.uncollectedBattleCoin = 45;
+    Object& map = Scene::Create("Map", arena.Get());
+    map.SetActive(false);
+    map.Add<WaveController>().waveProcess = {{.spawnerNames = {SPAWNER_NAMES::ZAA_BossGeneric}}};
+    GameController::workingEnemyNum = 1000;
+    map.SetActive(true);
+    const auto hasCome = [&] { return arena->GetInChildren<Enemy>(); };
+    EXPECT_FALSE(RunUntil(hasCome, 5 * framesPerSecond));
+    EXPECT_EQ(GameController::gameProgress.uncollectedBattleCoin, 45);
+    EXPECT_FALSE(GameController::univProgress.isBossAppearedOnce[GameController::CurrentZoneIndex()]);
+
+    GameController::workingEnemyNum = 0;
+    ASSERT_TRUE(RunUntil(hasCome, 5 * framesPerSecond));
+    EXPECT_EQ(arena->GetInChildren<Enemy>()->enemyTag, enemyCoinBox);
+    EXPECT_EQ(GameController::gameProgress.uncollectedBattleCoin, 25);
+    EXPECT_TRUE(GameController::univProgress.isBossAppearedOnce[GameController::CurrentZoneIndex()]);
+}
+
 TEST_F(BossTest, OnlyAFirstKillPaysSoulsAndTheStreakMultipliesThem)
 {
     const auto souls = [] { return RareCoin::Num(RareCoin::CURRENCY::Soul, RareCoin::STAT::Achieved); };

@@ -87,26 +87,26 @@ void Spawner::OnEnable()
     if (!firstSpawnerTransform)
         firstSpawnerTransform = Owner();
     isFinishedMainTask = isIdle = isOnSpawningOfALoop = isGoingToFinishBoss = false;
-    ChooseGenericBoss();
+    if (isGenericBossSpawner) {
+        GenericBoss::SpawnerParams boss;
+        GenericBoss::PRNG_SetUpGenericBossParams(UtilityTool::GetInitStateSeed_UnivMsec(), boss);
+        boss.CopyParamsTo(*this);
+    }
     Mirror();
     TakeWayPoints();
     PlaceLoopParents();
     Run(Spawn());
 }
 
-void Spawner::ChooseGenericBoss()
+void Spawner::NameGenericBoss()
 {
-    if (!isGenericBossSpawner || std::exchange(hasChosenGenericBoss, true))
-        return;
-    GenericBoss::SpawnerParams boss;
-    GenericBoss::PRNG_SetUpGenericBossParams(UtilityTool::GetInitStateSeed_UnivMsec(), boss);
-    boss.CopyParamsTo(*this);
+    if (isGenericBossSpawner)
+        enemyLists[0].name = GenericBoss::PRNG_PeekBossName(UtilityTool::GetInitStateSeed_UnivMsec());
 }
 
 void Spawner::OnDisable()
 {
     isFinishedMainTask = isIdle = true;
-    hasChosenGenericBoss = false;
     StopRoutines();
     if (isEnemySpawner)
         return;

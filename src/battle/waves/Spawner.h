@@ -107,9 +107,9 @@ class Spawner : public BaseBehaviour {
     bool IsForBoss() const { return Owner().tag == "ForBoss"; }
     /// The units of one loop.
     int TotalEnemyNum() const;
-    /// A generic boss spawner learns which boss the zone gets, once for each time that it is let in. Its wave reads the
-    /// boss before the spawner is active, since a flower queen waits for a quieter stage.
-    void ChooseGenericBoss();
+    /// A generic boss spawner names the boss that the zone gets before it is let in, since a flower queen waits for a
+    /// quieter stage; the boss is paid for and met only when the spawner is let in.
+    void NameGenericBoss();
 
 private:
     /// Quickens every template's paths, spawning and free flight alike.
@@ -135,8 +135,6 @@ private:
     Routine Watch();
     bool HasActiveUnits() const;
     void DetachFromWaveController();
-
-    bool hasChosenGenericBoss = false;
 
     // SpawnerUnits.cpp
     void TakeWayPoints();

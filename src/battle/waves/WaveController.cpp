@@ -113,7 +113,7 @@ Routine WaveController::Activate(int index, float wait)
         co_await While([] { return GameController::isAnySectorChangingScale; });
 
     const Ref<Spawner> spawner = waveProcess[index].spawner;
-    spawner->ChooseGenericBoss();
+    spawner->NameGenericBoss();
     if (spawner->IsForBoss())
         co_await Until([gate = BossGate(*spawner)] { return GameController::workingEnemyNum <= gate; });
     spawner->Owner().SetActive(true);

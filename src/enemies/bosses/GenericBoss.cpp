@@ -36,18 +36,20 @@ EnemiesTag FirstUniverseBoss(int zone)
 }
 
 /// The coin-box boss is made of the coins that the player has let slip.
-bool TryToBuyCoinBoxBoss(int zone)
+bool IsCoinBoxBossOffered(int zone)
+{
+    const bool isDrawn = GameController::BossCoinBoxRate() > Random::Value();
+    return isDrawn && !GameController::univProgress.isBossAppearedOnce[zone] &&
+           GameController::gameProgress.uncollectedBattleCoin >= coinBoxBossPrice &&
+           zone > GameController::HighestMetaSectorIndex_Univ() - coinBoxBossZones && !DailyPlay::IsCompetition();
+}
+
+void BuyCoinBoxBoss()
 {
     GameProgress& progress = GameController::gameProgress;
-    const bool isDrawn = GameController::BossCoinBoxRate() > Random::Value();
-    if (!isDrawn || GameController::univProgress.isBossAppearedOnce[zone] ||
-        progress.uncollectedBattleCoin < coinBoxBossPrice ||
-        zone <= GameController::HighestMetaSectorIndex_Univ() - coinBoxBossZones || DailyPlay::IsCompetition())
-        return false;
     progress.uncollectedBattleCoin -= coinBoxBossPrice;
     progress.isAcvd002EncounteredCoinboxBoss = true;
     GameController::SaveGameProgress();
-    return true;
 }
 
 EnemiesTag DrawBoss(std::initializer_list<GenericBoss::BOSS_CLASS> classes)
@@ -93,6 +95,8 @@ void GenericBoss::PRNG_SetUpGenericBossParams(int seed, SpawnerParams& target)
     const int zone = GameController::CurrentZoneIndex();
     Random::Seed(seed);
     target.nameTag = GetRandomBossName(GetBossSituation(zone));
+    if (target.nameTag == coinboxBossSpec.nameTag)
+        BuyCoinBoxBoss();
     const float x = Random::Float(-entranceHalfWidth, entranceHalfWidth);
     const float z = Random::Float(-entranceHalfDepth, entranceHalfDepth);
     target.spawnerLocalPos = {x, 0, entranceZ + z};
@@ -104,6 +108,15 @@ void GenericBoss::PRNG_SetUpGenericBossParams(int seed, SpawnerParams& target)
         GameController::rawTime_ExternalExtender += coinBoxBossSeconds;
     GameController::univProgress.isBossAppearedOnce[zone] = true;
     BattleManager::Instance->isBossInPlay = true;
+}
+
+EnemiesTag GenericBoss::PRNG_PeekBossName(int seed)
+{
+    Random::Seed(seed);
+    const EnemiesTag boss = GetRandomBossName(GetBossSituation(GameController::CurrentZoneIndex()));
+    // Whatever draws next must not learn the zone's seed from this look.
+    Random::Seed(Time::FrameCount());
+    return boss;
 }
 
 GenericBoss::BOSS_SITUATION GenericBoss::GetBossSituation(int zone)
@@ -126,7 +139,7 @@ EnemiesTag GenericBoss::GetRandomBossName(BOSS_SITUATION situation)
     const int zone = GameController::CurrentZoneIndex();
     if (GameController::universeNumber_Univ == 0)
         return FirstUniverseBoss(zone);
-    if (TryToBuyCoinBoxBoss(zone))
+    if (IsCoinBoxBossOffered(zone))
         return coinboxBossSpec.nameTag;
     if (situation == BOSS_SITUATION::Common || GameController::goalMetasectorIndex_Univ <= longestCommonGoal)
         return DrawBoss({Worker, Soldier});

@@ -57,14 +57,16 @@ public:
     static const std::array<Spec, 19> bossSpecDescriptions;
     static const Spec coinboxBossSpec;
 
-    /// Chooses the current zone's boss, and marks it as met.
+    /// Chooses the current zone's boss and marks it as met; a coin-box boss is paid for here, and lengthens the battle.
     static void PRNG_SetUpGenericBossParams(int seed, SpawnerParams& target);
+    /// The boss that the choice above would bring now, with nothing paid, lengthened or marked.
+    static EnemiesTag PRNG_PeekBossName(int seed);
     /// Puts weapons on the mounts, in the order main, sub, sub, back, back.
     static void PRNG_GenerateBossWeapon(ZoneDifficulty difficulty, EnemiesTag nameTag, Object& boss,
                                         std::span<const Ref<Object>> mounts);
 
     static BOSS_SITUATION GetBossSituation(int zone);
-    /// The current zone's boss, drawn from where the generator stands.
+    /// The current zone's boss, drawn from where the generator stands. It pays for nothing.
     static EnemiesTag GetRandomBossName(BOSS_SITUATION situation);
 
 private:
