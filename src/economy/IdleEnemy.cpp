@@ -4,7 +4,6 @@
 #include "battle/waves/Gap.h"
 #include "core/UtilityTool.h"
 #include "core/components/VfxCube.h"
-#include "game/BattleManager.h"
 #include "game/GameController.h"
 #include "game/PrepareBattle.h"
 #include "results/DailyPlay.h"
@@ -48,10 +47,11 @@ std::string NowText()
     return UtilityTool::UtcDateToString(DateTime::UtcNow());
 }
 
-/// Where the fund that it pays flies, as the fund that a battle drops does.
+/// Where the fund that it pays flies: the menu's fund counter, where the player sees the sum arrive. The battle's own
+/// target lies lower, under the battle's counter, which these screens do not show.
 Vec3 ScoreItemTarget()
 {
-    return BattleManager::Instance->scoreItemTarget->Position();
+    return GameController::FundDisplayerWorldPos();
 }
 
 } // namespace

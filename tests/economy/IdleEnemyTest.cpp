@@ -2,7 +2,6 @@
 
 #include "core/UtilityTool.h"
 #include "core/components/VfxCube.h"
-#include "game/BattleManager.h"
 #include "tests/support/GameTest.h"
 
 namespace outgrow {
@@ -31,9 +30,9 @@ TEST_F(IdleTarget, PaysInLumpsAndKeepsTheRestForTheLastShot)
     EXPECT_TRUE(RunUntil([] { return data.currentHp < data.initHp; }, 600)) << "the ship's shots reach it";
 }
 
-TEST_F(IdleTarget, ItsPaymentsAndTheIdleEarningsFlyToTheScoreItemTarget)
+TEST_F(IdleTarget, ItsPaymentsAndTheIdleEarningsFlyToTheFundCounter)
 {
-    const Vec3 target = BattleManager::Instance->scoreItemTarget->Position();
+    const Vec3 target = GameController::FundDisplayerWorldPos();
     const auto isArriving = [&] {
         return std::ranges::any_of(Scene::FindAll<VfxCube>(), [&](Ref<VfxCube> sprite) {
             const Vec3 place = sprite->Owner().Position();
