@@ -128,9 +128,10 @@ DrawList::RimReach DrawList::RimOf(const Mesh& mesh, const Material& material, f
 }
 
 void DrawList::BeginQuads(const Texture* texture, Blend blend, float glow, int order, const glm::vec3& position,
-                          int rank)
+                          int rank, float pictureHue)
 {
-    AddLayer({texture, blend, glow, order > 0 ? gl::Depth::Ignore : gl::Depth::Test}, order, position, rank);
+    AddLayer({texture, blend, glow, order > 0 ? gl::Depth::Ignore : gl::Depth::Test, pictureHue}, order, position,
+             rank);
 }
 
 void DrawList::AddLayer(const gl::QuadBatch::Style& style, int order, const glm::vec3& position, int rank)

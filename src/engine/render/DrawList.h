@@ -34,8 +34,9 @@ public:
     void AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& pose, const glm::vec3& anchor, int order);
 
     /// Opens a run of unlit quads, which is sorted as one thing at `position`. Runs that tie go by `rank`.
-    void BeginQuads(const Texture* texture, Blend blend, float glow, int order, const glm::vec3& position,
-                    int rank = 0);
+    /// `pictureHue` turns the texture's hues by that share of the colour wheel.
+    void BeginQuads(const Texture* texture, Blend blend, float glow, int order, const glm::vec3& position, int rank = 0,
+                    float pictureHue = 0.0f);
     void AddQuad(const std::array<Corner, 4>& corners);
     /// A parallelogram that shows the whole texture, or the part that `uvPlacement` (scale, then offset) picks.
     void AddQuad(const glm::vec3& centre, const glm::vec3& toRightEdge, const glm::vec3& toTopEdge,

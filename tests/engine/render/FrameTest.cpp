@@ -157,6 +157,27 @@ TEST_F(FrameTest, TrailsAndWorldParticlesStayBehindTheirObject)
     EXPECT_EQ(At(0, 4), black);
 }
 
+// A third of a turn takes red to green, green to blue and blue to red, in every pixel of one and the same picture.
+TEST_F(FrameTest, ASystemTurnsTheHuesOfItsPicturesAndNotOfItsParticles)
+{
+    auto& system =
+        Make<ParticleSystem>("{layers: {sky: {burst: 1, sprite: Sprites/OrbOrange, size: 6, color: white}}}");
+    RunFrames(2);
+    const std::array<Vec3, 3> points{Vec3(1.5f, 0, 0), Vec3(-1, 0, 1), Vec3(0, 0, -1.95f)};
+    std::vector<Rgb> plain;
+    for (const Vec3& point : points)
+        plain.push_back(At(point.x, point.z));
+    system.pictureHue = 1.0f / 3;
+    RunFrames(1);
+    for (size_t index = 0; index < points.size(); ++index) {
+        const Rgb turned = At(points[index].x, points[index].z);
+        const Rgb& was = plain[index];
+        EXPECT_NE(was[0], was[1]) << index;
+        for (int channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(turned[(channel + 1) % 3], was[channel], 2) << index << " " << channel;
+    }
+}
+
 TEST_F(FrameTest, OverlaysAreClippedAndTakeTheirTurnAmongCameras)
 {
     struct LowerHalf : Overlay {
