@@ -54,7 +54,7 @@ DrawList& DrawList::Begin(const View& view, const gl::Target& target, float opac
     static DrawList list;
     list.view = view;
     list.target = target;
-    list.opacity = opacity;
+    list.opacity = list.openingOpacity = opacity;
     list.instances.clear();
     list.rims.clear();
     list.solids.clear();

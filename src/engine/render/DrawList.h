@@ -26,6 +26,9 @@ public:
     /// The one list, emptied for a view of a target. It keeps its memory from use to use.
     static DrawList& Begin(const View& view, const gl::Target& target, float opacity = 1.0f);
 
+    /// Draws what is added from now on at this share of the opacity that the list began with.
+    void Fade(float share) { opacity = openingOpacity * share; }
+
     bool IsEmpty() const { return instances.empty() && vertices.empty(); }
     float PixelsPerUnit() const { return static_cast<float>(target.size.y) / view.size.y; }
     const View& CurrentView() const { return view; }
@@ -100,6 +103,7 @@ private:
     View view{glm::mat4(1.0f), glm::vec2(0.0f), glm::vec2(1.0f)};
     gl::Target target;
     float opacity = 1.0f;
+    float openingOpacity = 1.0f;
     std::vector<gl::MeshBatch::Instance> instances;
     /// One for each of `instances`.
     std::vector<RimReach> rims;

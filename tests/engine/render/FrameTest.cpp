@@ -178,6 +178,28 @@ TEST_F(FrameTest, ASystemTurnsTheHuesOfItsPicturesAndNotOfItsParticles)
     }
 }
 
+// Up to its bound a crowd shows at full strength; beyond it, all of its members fade alike, and the rest do not.
+TEST_F(FrameTest, ACrowdBeyondItsBoundFadesAsAWhole)
+{
+    camera.crowdLayer = Layer::Named("Default");
+    camera.crowd = 2;
+    std::vector<SpriteRenderer*> crowd;
+    for (const float x : {-3.0f, -1.0f, 1.0f, 3.0f}) {
+        crowd.push_back(&Make<SpriteRenderer>("{sprite: Sprites/Disc, size: 1.5, color: red, material: {blend: Alpha}}",
+                                              {x, 0, 0}));
+    }
+    crowd[2]->Owner().SetActive(false);
+    crowd[3]->Owner().SetActive(false);
+    RunFrames(1);
+    EXPECT_EQ(At(-3, 0), red);
+
+    crowd[2]->Owner().SetActive(true);
+    crowd[3]->Owner().SetActive(true);
+    RunFrames(1);
+    for (const float x : {-3.0f, 3.0f})
+        EXPECT_NEAR(At(x, 0)[0], 128, 2) << x;
+}
+
 TEST_F(FrameTest, OverlaysAreClippedAndTakeTheirTurnAmongCameras)
 {
     struct LowerHalf : Overlay {
