@@ -146,20 +146,20 @@ TEST_F(Universe, EachZoneOfSpaceHasASkyOfItsOwnColours)
 {
     Game::goalMetasectorIndex_Univ = 20;
     LaunchBattle();
-    std::vector<std::string> skies;
+    std::vector<float> turns;
     for (int zone = 12; zone <= 20; ++zone) {
         FlyTo(Game::GetSubSec0SectorIndexFromMetaSecIndex(zone), 3);
-        std::set<std::string> shown;
+        std::set<float> shown;
         for (const Ref<ParticleSystem>& system : Scene::FindAll<ParticleSystem>()) {
-            if (system->Owner().name.starts_with("DeepSky") && system->Owner().IsActive())
-                shown.insert(system->Owner().name);
+            if (system->Owner().name == "DeepSky" && system->Owner().IsActive())
+                shown.insert(system->pictureHue);
         }
         ASSERT_EQ(shown.size(), 1u) << zone;
-        if (!skies.empty())
-            EXPECT_NE(*shown.begin(), skies.back()) << zone;
-        skies.push_back(*shown.begin());
+        if (!turns.empty())
+            EXPECT_NE(*shown.begin(), turns.back()) << zone;
+        turns.push_back(*shown.begin());
     }
-    EXPECT_GE(std::set(skies.begin(), skies.end()).size(), 5u);
+    EXPECT_GE(std::set(turns.begin(), turns.end()).size(), 5u);
 }
 
 TEST_F(Universe, ZonesTurnToGhostsOnceThePlayerHasOutgrownTheGoal)

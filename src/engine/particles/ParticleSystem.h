@@ -39,6 +39,9 @@ class ParticleSystem : public Drawable {
     float speed = 1;
     float lifetime = 1;
     Color color = Color::white;
+    /// Turns the hues of the sprites' pictures by this share of the colour wheel as they are drawn, so that one
+    /// picture serves in many colours. The particles' own colours are left as they are. Code sets it on a copy.
+    float pictureHue = 0;
 
     /// Multiply the length of streaks: its fixed part, and the part that comes of speed.
     float lengthScale = 1;

@@ -75,7 +75,8 @@ void ParticleSystem::Draw(DrawList& list)
 
     for (size_t index = 0; index < particles.size(); ++index) {
         const ParticleLayer& layer = LayerList()[index];
-        list.BeginQuads(layer.sprite.get(), layer.blend, layer.glow, order, present.origin, static_cast<int>(index));
+        list.BeginQuads(layer.sprite.get(), layer.blend, layer.glow, order, present.origin, static_cast<int>(index),
+                        pictureHue);
         for (const Particle& particle : particles[index]) {
             const auto age = static_cast<float>(clock - particle.birth);
             const Vec4 tint = ColorAt(particle, layer, age);

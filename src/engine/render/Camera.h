@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/render/View.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -9,7 +10,8 @@ namespace engine {
 /// Looks straight down on its object's position, without perspective; its height and rotation do not matter.
 /// The picture keeps its height on any screen, and its width follows.
 class Camera : public Component {
-    COMPONENT(Camera, Component, isMain, height, width, layers, order, clears, backgroundColor, target, resolution)
+    COMPONENT(Camera, Component, isMain, height, width, layers, order, clears, backgroundColor, target, resolution,
+              crowdLayer, crowd)
 
     /// The live camera that `isMain`, if any.
     static Ref<Camera> Main();
@@ -31,6 +33,10 @@ class Camera : public Component {
     TextureRef target;
     /// For a camera that clears: the share of the screen's pixels, each way, that it draws. The picture is stretched.
     float resolution = 1;
+    /// The things on `crowdLayer` show at full strength while there are up to `crowd` of them; beyond that they all
+    /// fade together, so that however many overlap, their sum stays bounded. 0 bounds nothing.
+    Layer crowdLayer;
+    int crowd = 0;
 
     // A viewport point runs from (0, 0) at the bottom left to (1, 1); a screen point counts pixels from there.
     // World points come back on the stage, where y is 0.

@@ -54,7 +54,7 @@ DrawList& DrawList::Begin(const View& view, const gl::Target& target, float opac
     static DrawList list;
     list.view = view;
     list.target = target;
-    list.opacity = opacity;
+    list.opacity = list.openingOpacity = opacity;
     list.instances.clear();
     list.rims.clear();
     list.solids.clear();
@@ -128,9 +128,10 @@ DrawList::RimReach DrawList::RimOf(const Mesh& mesh, const Material& material, f
 }
 
 void DrawList::BeginQuads(const Texture* texture, Blend blend, float glow, int order, const glm::vec3& position,
-                          int rank)
+                          int rank, float pictureHue)
 {
-    AddLayer({texture, blend, glow, order > 0 ? gl::Depth::Ignore : gl::Depth::Test}, order, position, rank);
+    AddLayer({texture, blend, glow, order > 0 ? gl::Depth::Ignore : gl::Depth::Test, pictureHue}, order, position,
+             rank);
 }
 
 void DrawList::AddLayer(const gl::QuadBatch::Style& style, int order, const glm::vec3& position, int rank)

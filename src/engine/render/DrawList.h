@@ -26,6 +26,9 @@ public:
     /// The one list, emptied for a view of a target. It keeps its memory from use to use.
     static DrawList& Begin(const View& view, const gl::Target& target, float opacity = 1.0f);
 
+    /// Draws what is added from now on at this share of the opacity that the list began with.
+    void Fade(float share) { opacity = openingOpacity * share; }
+
     bool IsEmpty() const { return instances.empty() && vertices.empty(); }
     float PixelsPerUnit() const { return static_cast<float>(target.size.y) / view.size.y; }
     const View& CurrentView() const { return view; }
@@ -34,8 +37,9 @@ public:
     void AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& pose, const glm::vec3& anchor, int order);
 
     /// Opens a run of unlit quads, which is sorted as one thing at `position`. Runs that tie go by `rank`.
-    void BeginQuads(const Texture* texture, Blend blend, float glow, int order, const glm::vec3& position,
-                    int rank = 0);
+    /// `pictureHue` turns the texture's hues by that share of the colour wheel.
+    void BeginQuads(const Texture* texture, Blend blend, float glow, int order, const glm::vec3& position, int rank = 0,
+                    float pictureHue = 0.0f);
     void AddQuad(const std::array<Corner, 4>& corners);
     /// A parallelogram that shows the whole texture, or the part that `uvPlacement` (scale, then offset) picks.
     void AddQuad(const glm::vec3& centre, const glm::vec3& toRightEdge, const glm::vec3& toTopEdge,
@@ -99,6 +103,7 @@ private:
     View view{glm::mat4(1.0f), glm::vec2(0.0f), glm::vec2(1.0f)};
     gl::Target target;
     float opacity = 1.0f;
+    float openingOpacity = 1.0f;
     std::vector<gl::MeshBatch::Instance> instances;
     /// One for each of `instances`.
     std::vector<RimReach> rims;

@@ -1,20 +1,42 @@
 #include "engine/render/Drawable.h"
 
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
 namespace engine {
 namespace {
 
 /// In the order in which they became live, so that overlapping sprites never swap places. The dead leave gaps.
 std::vector<Drawable*> live;
 size_t gaps = 0;
+/// A crowd fades no further than this, so that each of its members can still be seen.
+constexpr float faintestCrowd = 0.12f;
 
 } // namespace
 
-void Drawable::DrawAll(DrawList& list, LayerMask layers)
+void Drawable::DrawAll(DrawList& list, LayerMask layers, Layer crowdLayer, int crowd)
 {
+    const float share = CrowdShare(layers, crowdLayer, crowd);
     for (Drawable* drawable : live) {
-        if (drawable && layers.Has(drawable->Owner().layer))
-            drawable->Draw(list);
+        if (!drawable || !layers.Has(drawable->Owner().layer))
+            continue;
+        const bool fades = share < 1 && drawable->Owner().layer == crowdLayer;
+        if (fades)
+            list.Fade(share);
+        drawable->Draw(list);
+        if (fades)
+            list.Fade(1);
     }
+}
+
+float Drawable::CrowdShare(LayerMask layers, Layer crowdLayer, int crowd)
+{
+    if (crowd <= 0 || !layers.Has(crowdLayer))
+        return 1;
+    const auto count = std::ranges::count_if(
+        live, [&](const Drawable* drawable) { return drawable && drawable->Owner().layer == crowdLayer; });
+    return count > crowd ? std::max(static_cast<float>(crowd) / static_cast<float>(count), faintestCrowd) : 1.0f;
 }
 
 void Drawable::OnEnable()

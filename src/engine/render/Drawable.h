@@ -14,8 +14,10 @@ class Drawable : public Behaviour {
     /// Above 0 they also cover every solid model, whatever its height.
     int order = 0;
 
-    /// Adds the live drawables on those layers.
-    static void DrawAll(DrawList& list, LayerMask layers);
+    /// Adds the live drawables on those layers. Beyond `crowd` of them on `crowdLayer`, those are faded together.
+    static void DrawAll(DrawList& list, LayerMask layers, Layer crowdLayer = {}, int crowd = 0);
+    /// The strength at which each member of such a crowd is drawn.
+    static float CrowdShare(LayerMask layers, Layer crowdLayer, int crowd);
     virtual void Draw(DrawList& list) = 0;
 
     void OnEnable() override;

@@ -27,7 +27,7 @@ gl::Surface& Workspace()
 void DrawWorld(const Camera& camera, const View& view, const gl::Target& target, const Lighting& lighting)
 {
     DrawList& list = DrawList::Begin(view, target);
-    Drawable::DrawAll(list, camera.layers);
+    Drawable::DrawAll(list, camera.layers, camera.crowdLayer, camera.crowd);
     if (camera.clears) {
         target.Clear(ToVec4(camera.backgroundColor.WithAlpha(0)));
     } else if (!list.IsEmpty()) {

@@ -59,18 +59,18 @@ constexpr float warmestPlainDustHue = 0.2f;
 constexpr auto plainDustPath = "Prefabs/BgParticles/starDustParticle";
 constexpr auto warmDustPath = "Prefabs/BgParticles/starDustParticle_second";
 const Vec3 initStarDustPos{0, -80, 21};
-/// A dust stream's deep skies, "DeepSky0" and on: the same gas with its hues turned by as many sixths of a turn.
-constexpr int deepSkyCount = 6;
-/// Spreads neighbouring zones far apart among the skies.
+/// The deep sky's gas takes one of this many turns of its hues, by the zone.
+constexpr int deepSkyTurns = 6;
+/// Spreads neighbouring zones far apart among the turns.
 constexpr float deepSkyStride = 0.618034f;
 
-/// Shows the deep sky of the zone, so that zones of space differ in colour at a glance.
-void ShowDeepSky(Object& stream, float step)
+/// Turns the hues of the zone's deep sky, so that zones of space differ in colour at a glance.
+void TurnDeepSky(Object& stream, float step)
 {
-    const int chosen = std::min(ToInt(Repeat(step * deepSkyStride, 1) * deepSkyCount), deepSkyCount - 1);
-    for (int sky = 0; sky < deepSkyCount; ++sky) {
-        if (Object* deep = stream.Find(fmt::format("DeepSky{}", sky)))
-            deep->SetActive(sky == chosen);
+    const int turn = std::min(ToInt(Repeat(step * deepSkyStride, 1) * deepSkyTurns), deepSkyTurns - 1);
+    if (Object* deep = stream.Find("DeepSky")) {
+        if (auto sky = deep->Get<ParticleSystem>())
+            sky->pictureHue = static_cast<float>(turn) / deepSkyTurns;
     }
 }
 
@@ -133,7 +133,7 @@ void EnvironmentsManager::InitializeStarDusts()
     starDusts = Instantiate(*stream, &Owner());
     starDusts->SetLocalPosition(initStarDustPos);
     starDusts->SetEulerAngles({0, -180, 0});
-    ShowDeepSky(*starDusts, step);
+    TurnDeepSky(*starDusts, step);
     starDustPs = starDusts->Get<ParticleSystem>();
     starDustPs->color = UtilityTool::ShiftColorHue(Color::red, hue);
     initStardustStartSpeed = starDustPs->speed;

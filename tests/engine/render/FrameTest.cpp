@@ -157,6 +157,49 @@ TEST_F(FrameTest, TrailsAndWorldParticlesStayBehindTheirObject)
     EXPECT_EQ(At(0, 4), black);
 }
 
+// A third of a turn takes red to green, green to blue and blue to red, in every pixel of one and the same picture.
+TEST_F(FrameTest, ASystemTurnsTheHuesOfItsPicturesAndNotOfItsParticles)
+{
+    auto& system =
+        Make<ParticleSystem>("{layers: {sky: {burst: 1, sprite: Sprites/OrbOrange, size: 6, color: white}}}");
+    RunFrames(2);
+    const std::array<Vec3, 3> points{Vec3(1.5f, 0, 0), Vec3(-1, 0, 1), Vec3(0, 0, -1.95f)};
+    std::vector<Rgb> plain;
+    for (const Vec3& point : points)
+        plain.push_back(At(point.x, point.z));
+    system.pictureHue = 1.0f / 3;
+    RunFrames(1);
+    for (size_t index = 0; index < points.size(); ++index) {
+        const Rgb turned = At(points[index].x, points[index].z);
+        const Rgb& was = plain[index];
+        EXPECT_NE(was[0], was[1]) << index;
+        for (int channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(turned[(channel + 1) % 3], was[channel], 2) << index << " " << channel;
+    }
+}
+
+// Up to its bound a crowd shows at full strength; beyond it, all of its members fade alike, and the rest do not.
+TEST_F(FrameTest, ACrowdBeyondItsBoundFadesAsAWhole)
+{
+    camera.crowdLayer = Layer::Named("Default");
+    camera.crowd = 2;
+    std::vector<SpriteRenderer*> crowd;
+    for (const float x : {-3.0f, -1.0f, 1.0f, 3.0f}) {
+        crowd.push_back(&Make<SpriteRenderer>("{sprite: Sprites/Disc, size: 1.5, color: red, material: {blend: Alpha}}",
+                                              {x, 0, 0}));
+    }
+    crowd[2]->Owner().SetActive(false);
+    crowd[3]->Owner().SetActive(false);
+    RunFrames(1);
+    EXPECT_EQ(At(-3, 0), red);
+
+    crowd[2]->Owner().SetActive(true);
+    crowd[3]->Owner().SetActive(true);
+    RunFrames(1);
+    for (const float x : {-3.0f, 3.0f})
+        EXPECT_NEAR(At(x, 0)[0], 128, 2) << x;
+}
+
 TEST_F(FrameTest, OverlaysAreClippedAndTakeTheirTurnAmongCameras)
 {
     struct LowerHalf : Overlay {

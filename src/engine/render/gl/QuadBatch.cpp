@@ -1,6 +1,9 @@
 #include "engine/render/gl/QuadBatch.h"
 
+#include <glm/gtc/constants.hpp>
+
 #include <bit>
+#include <cmath>
 
 namespace engine::gl {
 namespace {
@@ -22,6 +25,7 @@ void main()
 
 constexpr std::string_view fragmentShader = R"(
 uniform sampler2D picture;
+uniform mat3 pictureHue;
 in vec2 pictureUv;
 in vec4 tint;
 out vec4 result;
@@ -29,7 +33,9 @@ out vec4 result;
 void main()
 {
 #ifdef TEXTURED
-    result = texture(picture, pictureUv) * tint;
+    vec4 texel = texture(picture, pictureUv);
+    texel.rgb = clamp(pictureHue * texel.rgb, 0.0, texel.a);
+    result = texel * tint;
 #else
     result = tint;
 #endif
@@ -73,6 +79,8 @@ void QuadBatch::Flush()
         textured.Use();
         style.texture->Bind();
         glUniform1i(textured.Uniform("isBottomUp"), style.texture->IsBottomUp());
+        const glm::mat3 hue = HueTurn(style.pictureHue);
+        glUniformMatrix3fv(textured.Uniform("pictureHue"), 1, GL_FALSE, &hue[0][0]);
     } else {
         plain.Use();
     }
@@ -86,6 +94,20 @@ void QuadBatch::Flush()
     Upload(GL_ARRAY_BUFFER, vertices, GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * std::size(quadIndices)), GL_UNSIGNED_INT, nullptr);
     vertices.clear();
+}
+
+glm::mat3 QuadBatch::HueTurn(float turns)
+{
+    // A rotation about the grey diagonal (1, 1, 1) / sqrt(3), by Rodrigues' formula.
+    const float angle = turns * 2.0f * glm::pi<float>();
+    const float cosine = std::cos(angle);
+    const float third = (1.0f - cosine) / 3.0f;
+    const float side = std::sin(angle) / std::sqrt(3.0f);
+    const float diagonal = cosine + third;
+    const glm::mat3 rows(diagonal, third - side, third + side, //
+                         third + side, diagonal, third - side, //
+                         third - side, third + side, diagonal);
+    return glm::transpose(rows);
 }
 
 void QuadBatch::ReserveIndices(size_t quads)

@@ -18,6 +18,8 @@ public:
         Blend blend = Blend::Alpha;
         float glow = 0.0f;
         Depth depth = Depth::Ignore;
+        /// A share of the colour wheel by which the texture's hues are turned.
+        float pictureHue = 0.0f;
 
         bool operator==(const Style&) const = default;
     };
@@ -28,6 +30,9 @@ public:
     void Add(const Style& quadStyle, std::span<const FlatVertex> quads);
     /// Must come before anything else is drawn, or the target or clip changes.
     void Flush();
+
+    /// Turns colours round the grey axis by `turns` of the colour wheel, keeping their brightness.
+    static glm::mat3 HueTurn(float turns);
 
 private:
     QuadBatch();
