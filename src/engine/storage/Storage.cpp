@@ -73,10 +73,34 @@ void NoteSuccess()
     Log::Warning("the game is saved again");
 }
 
+/// Reads the last good copy into `tables`, setting it aside if it is damaged. False if there is none to read.
+bool ReadLastGood(SaveTables& tables)
+{
+    SaveFile lastGood(state.folder / lastGoodName);
+    const SaveFile::ReadResult result = lastGood.Read(tables);
+    if (result == SaveFile::ReadResult::Damaged)
+        lastGood.SetAside();
+    return result == SaveFile::ReadResult::Read || result == SaveFile::ReadResult::ReadBeforeDamagedLog;
+}
+
+/// The last good copy as it was when it was first needed, read once.
+SaveTables& LastGood()
+{
+    if (!state.lastGood) {
+        state.lastGood.emplace();
+        if (!state.folder.empty())
+            ReadLastGood(*state.lastGood);
+    }
+    return *state.lastGood;
+}
+
 void PromoteStartCopy()
 {
     if (!std::exchange(state.hasStartCopy, false))
         return;
+    // A value that the game reads for the first time later in this run may yet prove unreadable, and then needs the
+    // copy that this start's is about to replace.
+    LastGood();
     std::error_code error;
     fs::rename(state.folder / startCopyName, state.folder / lastGoodName, error);
 }
@@ -100,16 +124,6 @@ void CarryOutCheckpoint()
     state.isCheckpointDue = false;
     state.file->Checkpoint();
     PromoteStartCopy();
-}
-
-/// Reads the last good copy into `tables`, setting it aside if it is damaged. False if there is none to read.
-bool ReadLastGood(SaveTables& tables)
-{
-    SaveFile lastGood(state.folder / lastGoodName);
-    const SaveFile::ReadResult result = lastGood.Read(tables);
-    if (result == SaveFile::ReadResult::Damaged)
-        lastGood.SetAside();
-    return result == SaveFile::ReadResult::Read || result == SaveFile::ReadResult::ReadBeforeDamagedLog;
 }
 
 } // namespace
@@ -202,12 +216,7 @@ Notice TakeNotice()
 
 std::optional<SavedValue> TakeLastGood(SaveTable SaveTables::* table, std::string_view key, const SavedValue& damaged)
 {
-    if (!state.lastGood) {
-        state.lastGood.emplace();
-        if (!state.folder.empty())
-            ReadLastGood(*state.lastGood);
-    }
-    SaveTable& copy = *state.lastGood.*table;
+    SaveTable& copy = LastGood().*table;
     const SavedValue* value = copy.Find(key);
     std::optional<SavedValue> good = value && *value != damaged ? std::optional(*value) : std::nullopt;
     copy.Delete(key);

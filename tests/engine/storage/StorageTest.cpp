@@ -239,6 +239,23 @@ TEST_F(StorageTest, ADamagedValueComesFromTheLastGoodCopyWhichThatStartLeavesAlo
     }
 }
 
+TEST_F(StorageTest, AValueFirstReadAfterTheStartsCopyHasTakenOverStillComesFromTheCopyBefore)
+{
+    Restart();
+    Preferences::SetInt("coins", 5);
+    Storage::Close();
+    Restart();
+    Storage::Tables().preferences.Set("coins", "five");
+    Storage::Close();
+
+    // Nothing has been found damaged by the end of the first battle, whose checkpoint hands the copy over.
+    Restart();
+    Storage::Checkpoint();
+    Storage::Commit();
+    EXPECT_EQ(Preferences::GetInt("coins"), 5);
+    EXPECT_EQ(Storage::TakeNotice(), Notice::FoundDamage);
+}
+
 TEST_F(StorageTest, AKillAfterACheckpointLeavesALogOfOnlyWhatCameLater)
 {
     InAnotherProcess([&] {
