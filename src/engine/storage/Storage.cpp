@@ -142,8 +142,10 @@ OpenResult Open(const fs::path& folder)
         state.tables.MarkSaved();
         if (result == Read)
             state.hasStartCopy = state.file->CopyTo(folder / startCopyName);
-        else
+        else {
+            Log::Warning("the save file's log was damaged and has been set aside; the save is read up to the damage");
             NoteDamage();
+        }
         return OpenResult::Opened;
     }
 

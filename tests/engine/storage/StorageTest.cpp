@@ -294,7 +294,10 @@ TEST_F(StorageTest, ADamagedLogIsSetAsideAndReadAsFarAsTheDamage)
         bytes[damagedByte] = char(bytes[damagedByte] ^ 0x10);
         std::ofstream(log, std::ios::binary) << bytes;
 
+        // The error stream says so too, where the soak looks for damage that a kill must not make.
+        testing::internal::CaptureStderr();
         Restart();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("set aside"));
         EXPECT_EQ(Storage::TakeNotice(), Notice::FoundDamage);
         EXPECT_EQ(Preferences::GetInt("coins"), 100);
         EXPECT_TRUE(ContentsOf(folder / "save.db-wal.damaged-1") == bytes);
