@@ -2,6 +2,7 @@
 
 #include "battle/Scaling.h"
 #include "core/UtilityTool.h"
+#include "enemies/EnemyModifier.h"
 #include "engine/math/Exact.h"
 #include "universe/KeptRoundings.h"
 #include "universe/UniverseShape.h"
@@ -74,12 +75,15 @@ std::set<std::pair<double, double>> DoublePowerInputs()
     }
     for (int zone = 0; zone <= Balance::MAX_METASECTOR_INDEX; ++zone)
         inputs.insert({Balance::METASECTOR_TIME_FLOW_ACCELATOR, zone});
+    for (int zone = EnemyModifier::firstLastBossZone; zone <= Balance::MAX_METASECTOR_INDEX; ++zone)
+        inputs.insert({EnemyModifier::lastBossHpPerZone, zone});
     return inputs;
 }
 
 Tally DoublePowers(std::vector<KeptPower>* kept)
 {
-    Tally tally{"double-precision powers (prices at every level, hit points, score, damage and size multipliers)"};
+    Tally tally{"double-precision powers (prices at every level, hit points, the last boss's, score, damage and size "
+                "multipliers)"};
     for (const auto [base, exponent] : DoublePowerInputs()) {
         const double library = std::pow(base, exponent);
         const engine::Rounding ours = engine::PowRounding(base, exponent);
