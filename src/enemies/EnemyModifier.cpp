@@ -1,6 +1,7 @@
 #include "enemies/EnemyModifier.h"
 
 #include "game/GameController.h"
+#include "universe/KeptRoundings.h"
 
 namespace outgrow {
 namespace {
@@ -10,8 +11,6 @@ constexpr double rankMidBossHpMag = 32;
 /// How much of a template's hit points counts towards a boss made from it.
 constexpr double templateHpWeight = 0.2;
 constexpr double hpPerRarity = 0.5;
-constexpr int firstLastBossZone = 15;
-constexpr double lastBossHpPerZone = 1.071773;
 
 constexpr float basebulletSpeedMultiplier = 1.189f;
 constexpr float secondBasebulletSpeedMultiplier = 1.414f;
@@ -70,7 +69,7 @@ EnemyModifier::Build EnemyModifier::GetHpAndScale(EnemyRank rank, ZoneDifficulty
 double EnemyModifier::LastBossHpMultiplier(int zone)
 {
     const bool isLastBoss = zone >= firstLastBossZone && zone == GameController::goalMetasectorIndex_Univ;
-    return isLastBoss ? std::pow(lastBossHpPerZone, zone) : 1;
+    return isLastBoss ? KeptRoundings::Pow(lastBossHpPerZone, zone) : 1;
 }
 
 int EnemyModifier::GetbulletsPerBurst_ModifiedNum(int count, EnemyRank rank, ZoneDifficulty difficulty)

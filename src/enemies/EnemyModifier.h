@@ -11,6 +11,9 @@ public:
     static constexpr float bossBodyScaleMag = 5;
     static constexpr float midBossBodyScaleMag = 2.2362f;
     static constexpr double hpMultiplier_VeryHard = 2;
+    /// From this zone on, a goal boss grows by this much for each zone.
+    static constexpr int firstLastBossZone = 15;
+    static constexpr double lastBossHpPerZone = 1.071773;
 
     struct Build {
         double hitPoints;

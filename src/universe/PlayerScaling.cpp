@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "game/GameController.h"
+#include "universe/KeptRoundings.h"
 
 namespace outgrow {
 
@@ -31,8 +32,8 @@ bool PlayerScaling::ShouldChangeScaleMag()
 
 float PlayerScaling::GetRawPlayerDrawScaleMagFrom(int sizeLevel, int sectorCount)
 {
-    const double ship = std::pow(double{Scaling::playerSizeUpByLevel_Univ}, sizeLevel);
-    const double world = std::pow(double{Scaling::sectorSizeUpByLevel_Univ}, sectorCount);
+    const double ship = KeptRoundings::Pow(double{Scaling::playerSizeUpByLevel_Univ}, sizeLevel);
+    const double world = KeptRoundings::Pow(double{Scaling::sectorSizeUpByLevel_Univ}, sectorCount);
     return static_cast<float>(std::min(ship / world, double{std::numeric_limits<float>::max()}));
 }
 

@@ -80,7 +80,7 @@ void SectorRing::RenewPivot(Sector& slot)
     slot.pivot = Scene::Create(fmt::format("SetUppedSector[{}]", sectorIndex));
     slot.pivot->SetPosition(pivotPosition);
     const int steps = isBossMap ? bossSectorNumOfTimesEqToNormSector : 1;
-    slot.pivot->SetLocalScale(std::pow(Scaling::sectorSizeUpByLevel_Univ, static_cast<float>(steps)));
+    slot.pivot->SetLocalScale(ExactPow(Scaling::sectorSizeUpByLevel_Univ, static_cast<float>(steps)));
     slot.pivot->Add<SectorScaler>();
 }
 

@@ -1,6 +1,7 @@
 #include "enemies/EnemyModifier.h"
 
 #include "enemies/Bounty.h"
+#include "engine/math/Exact.h"
 #include "game/GameController.h"
 
 namespace outgrow {
@@ -33,6 +34,18 @@ TEST(EnemyModifier, OnlyHigherRanksFollowTheDifficulty)
     EXPECT_FLOAT_EQ(boss.bodyScale, 3.85f);
     EXPECT_NEAR(EnemyModifier::LastBossHpMultiplier(20), 4, 0.001);
     EXPECT_EQ(EnemyModifier::LastBossHpMultiplier(19), 1);
+}
+
+// The goal boss's hit points are compared between players of a universe, so no maths library may round them its own
+// way.
+TEST(EnemyModifier, TheLastBossGrowsByCorrectlyRoundedPowers)
+{
+    for (int goal = EnemyModifier::firstLastBossZone; goal <= Balance::MAX_METASECTOR_INDEX; ++goal) {
+        GameController::goalMetasectorIndex_Univ = goal;
+        const engine::Rounding power = engine::PowRounding(EnemyModifier::lastBossHpPerZone, goal);
+        EXPECT_TRUE(power.isCertain) << goal;
+        EXPECT_EQ(EnemyModifier::LastBossHpMultiplier(goal), power.value) << goal;
+    }
 }
 
 TEST(Bounty, HitsAndDeathTogetherPayTheScore)

@@ -2,6 +2,7 @@
 
 #include "battle/Scaling.h"
 #include "core/UtilityTool.h"
+#include "enemies/EnemyModifier.h"
 #include "engine/math/Exact.h"
 #include "universe/KeptRoundings.h"
 #include "universe/UniverseShape.h"
@@ -74,12 +75,15 @@ std::set<std::pair<double, double>> DoublePowerInputs()
     }
     for (int zone = 0; zone <= Balance::MAX_METASECTOR_INDEX; ++zone)
         inputs.insert({Balance::METASECTOR_TIME_FLOW_ACCELATOR, zone});
+    for (int zone = EnemyModifier::firstLastBossZone; zone <= Balance::MAX_METASECTOR_INDEX; ++zone)
+        inputs.insert({EnemyModifier::lastBossHpPerZone, zone});
     return inputs;
 }
 
 Tally DoublePowers(std::vector<KeptPower>* kept)
 {
-    Tally tally{"double-precision powers (prices at every level, hit points, score, damage and size multipliers)"};
+    Tally tally{"double-precision powers (prices at every level, hit points, the last boss's, score, damage and size "
+                "multipliers, the ship's scale)"};
     for (const auto [base, exponent] : DoublePowerInputs()) {
         const double library = std::pow(base, exponent);
         const engine::Rounding ours = engine::PowRounding(base, exponent);
@@ -102,7 +106,8 @@ Tally DoublePowers(std::vector<KeptPower>* kept)
 
 Tally FloatPowers()
 {
-    Tally tally{"single-precision powers (growth per level and per sector, price growth, hit points per zone)"};
+    Tally tally{"single-precision powers (growth per level and per sector, price growth, hit points per zone, sector "
+                "scales)"};
     const auto check = [&tally](float base, float exponent) {
         const engine::Rounding ours = engine::PowRounding(base, exponent);
         const float library = std::pow(base, exponent);
@@ -120,6 +125,11 @@ Tally FloatPowers()
             check(base, 1 / static_cast<float>(steps));
     for (int zone = 0; zone <= Balance::MAX_METASECTOR_INDEX; ++zone)
         check(1.55f, static_cast<float>(zone));
+    // A sector's scale, and a boss sector's.
+    for (int steps = Balance::DEFAULT_BOSS_INTERVAL + 2; steps <= longestInterval + 2; ++steps)
+        for (const int sectors : {1, Balance::BOSS_SECTOR_NUM_OF_TIMES})
+            check(engine::ExactPow(Balance::SIZE_UP_PER_ZONE, 1 / static_cast<float>(steps)),
+                  static_cast<float>(sectors));
     return tally;
 }
 

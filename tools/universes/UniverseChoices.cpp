@@ -6,6 +6,8 @@
 #include "enemies/bosses/GenericBoss.h"
 #include "game/GameController.h"
 #include "player/PlayerWeapon.h"
+#include "results/Challenge.h"
+#include "results/DailyPlay.h"
 #include "universe/UniverseShape.h"
 
 namespace outgrow::digest {
@@ -52,6 +54,18 @@ void AddChoices(int universe, int blueprintCount, std::vector<Entry>& entries)
     }
     entries.push_back({"bosses", List(bosses)});
     entries.push_back({"carryOvers", List(carryOvers)});
+
+    for (const bool isDailyRun : {false, true}) {
+        std::vector<std::string_view> challenges;
+        for (const Challenge challenge : Challenges::PRNG_Draw(universe, GameController::Rarity_Univ(), isDailyRun))
+            challenges.push_back(NameOf(challenge));
+        entries.push_back({isDailyRun ? "challenges.daily" : "challenges", List(challenges)});
+    }
+    // What everyone starts the common daily run with.
+    if (UtilityTool::IsCompetionDailyRunSeed(universe)) {
+        entries.push_back({"daily.perks", List(DailyPlay::PRNG_GetPerks(universe).iValue)});
+        entries.push_back({"daily.carryOvers", List(DailyPlay::PRNG_GetCarryOvers(universe).pows)});
+    }
 }
 
 } // namespace outgrow::digest

@@ -1,6 +1,7 @@
 #include "UniverseDigest.h"
 
 #include "battle/Scaling.h"
+#include "enemies/EnemyModifier.h"
 #include "game/GameController.h"
 #include "universe/UniverseShape.h"
 
@@ -119,6 +120,7 @@ void AddGrowth(const UniverseShape& shape, std::vector<Entry>& entries)
     }
     entries.push_back({"sectors.enemyHP", Sequence(hitPoints)});
     entries.push_back({"sectors.score", Sequence(scores)});
+    entries.push_back({"lastBossHP", Text(EnemyModifier::LastBossHpMultiplier(shape.goalZone))});
 
     std::vector<double> damage;
     for (int level = 0; level < levelsToTry; ++level) {
