@@ -67,7 +67,7 @@ class CoinShopMenu : public Behaviour,
     /// None while the item has no row.
     Ref<CoinShopCatalog> FindPrintedCatalog(ITEM itemType) const;
 
-    void OnExit_GameState_CoinCenter() { InitCatalogs(); }
+    void OnExit_GameState_CoinCenter();
     void OnExitUniverse();
 
 private:
@@ -83,6 +83,7 @@ private:
     void SortGenCtlgs_SkillOrderUniv();
     void CleanUI_Spacers();
     void InitCatalogs();
+    Routine InitCatalogsWhenHidden();
     Object& ListContent() const { return shopListScrollRect->Content().Owner(); }
 
     // The badges (shop/CoinShopBadges.cpp)
@@ -108,6 +109,8 @@ private:
     std::vector<Ref<Object>> gnrtdSpacers;
     std::array<bool, shopCategoryCount> hasPrintedCatalogs{};
     bool shouldGenerateCatalogs = false;
+    /// Left the coin centre: the rows go back to the pool once the panel has faded out, or before a new list.
+    bool isListStale = false;
     Tween fade;
 
     bool shouldDrawNotifier = false;

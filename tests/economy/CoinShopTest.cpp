@@ -249,6 +249,24 @@ TEST_F(CoinShop, AClaimableAchievementRaisesItsBadgeUntilTheTabIsSeen)
     EXPECT_TRUE(Shop::saveData.HasNews(ShopCategory::Achv));
 }
 
+TEST_F(CoinShop, TheRowsStayWhileThePanelFadesOutAndAreListedAfreshOnTheNextVisit)
+{
+    Own(handgun);
+    Step("MainMenu/CoinCentre");
+    ASSERT_TRUE(Shop::Instance->FindPrintedCatalog(handgun));
+    Press("CoinShopPanel/Back");
+    RunFrames(2);
+    ASSERT_TRUE(GameController::isCrossFadingPanels);
+    const Ref<CoinShopCatalog> row = Shop::Instance->FindPrintedCatalog(handgun);
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->Owner().IsActiveSelf());
+
+    RunSeconds(1.5f);
+    EXPECT_FALSE(Shop::Instance->FindPrintedCatalog(handgun));
+    Step("MainMenu/CoinCentre");
+    EXPECT_TRUE(Shop::Instance->FindPrintedCatalog(handgun));
+}
+
 TEST_F(CoinShop, ClosedTabsShowTheirDisabledIconsAndNewsColoursABadge)
 {
     Own(handgun);

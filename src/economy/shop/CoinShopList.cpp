@@ -24,6 +24,8 @@ void CoinShopMenu::UpdateList()
 {
     if (!std::exchange(shouldGenerateCatalogs, false))
         return;
+    if (isListStale)
+        InitCatalogs();
     GenerateCatalogsList(currentDisplayingCategory);
     ChangeDisplayingCatalogCategory(currentDisplayingCategory);
     SortGeneratedCatalogs();
@@ -101,8 +103,25 @@ void CoinShopMenu::CleanUI_Spacers()
         pool->PoolSpacer(*spacer);
 }
 
+/// The panel fades out with its rows in it, not as an empty page.
+void CoinShopMenu::OnExit_GameState_CoinCenter()
+{
+    isListStale = true;
+    Run(InitCatalogsWhenHidden());
+}
+
+Routine CoinShopMenu::InitCatalogsWhenHidden()
+{
+    // The fade begins after the state has changed.
+    co_await NextFrame();
+    co_await While([] { return GameController::isCrossFadingPanels; });
+    if (isListStale)
+        InitCatalogs();
+}
+
 void CoinShopMenu::InitCatalogs()
 {
+    isListStale = false;
     for (const Ref<CoinShopCatalog>& row : std::exchange(generatedCatalogs, {}))
         pool->Pool(*row);
     CleanUI_Spacers();
