@@ -11,9 +11,11 @@ extern "C" const char* __asan_default_options()
 }
 
 /// Fontconfig keeps offsets in place of pointers, so what it holds looks lost. SDL unloads D-Bus without closing it.
+/// The software renderer leaves two blocks of its own unfreed at the context's end once pictures are drawn with their
+/// hues turned; its library has no symbols that would tell its allocations apart, so all of them are passed over.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\nleak:libdbus\n";
+    return "leak:libfontconfig\nleak:libdbus\nleak:swrast_dri.so\n";
 }
 
 extern "C" const char* __lsan_default_options()
