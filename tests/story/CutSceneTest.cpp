@@ -1,3 +1,4 @@
+#include "enemies/BattleEffects.h"
 #include "enemies/bosses/BossContainer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ModelRenderer.h"
@@ -220,6 +221,24 @@ TEST_F(CutSceneTest, TheCageAndThePrincessHangBetweenTheBattleDisplayAndTheCapti
     EXPECT_GT(cage->Owner().Position().y, ship);
     EXPECT_GT(princess->Owner().Position().y, ship);
     EXPECT_LT(RowsCoveredBy(cage->Owner()).second, ClockBottom());
+}
+
+// A crowd of deaths dims its bursts and sizes them to its enemies; the pool keeps both on its spare bursts.
+TEST_F(CutSceneTest, TheCagesBurstOwesNothingToTheBattlesLastBursts)
+{
+    constexpr VfxTag burst = VfxTag::vfxExplosionYellowSquare;
+    std::vector<Ref<Object>> spares;
+    for (int i = 0; i < 40; ++i)
+        spares.push_back(BattleEffects::Spawn(burst, {3, 0, 12}, {}, 3));
+    PlayUntil([&] { return std::ranges::none_of(spares, [](const Ref<Object>& spare) { return spare->IsActive(); }); });
+
+    StartRescue();
+    PlayUntil([&] { return std::ranges::any_of(spares, [](const Ref<Object>& spare) { return spare->IsActive(); }); });
+    const Object& cageBurst =
+        **std::ranges::find_if(spares, [](const Ref<Object>& spare) { return spare->IsActive(); });
+    EXPECT_EQ(cageBurst.Require<ParticleSystem>().color,
+              PrefabAtlas::Get(burst)->Template()->Require<ParticleSystem>().color);
+    EXPECT_FLOAT_EQ(cageBurst.WorldScale().x, 1);
 }
 
 TEST_F(CutSceneTest, AKidnapThatIsCutShortLeavesNothingBehind)

@@ -1,7 +1,7 @@
 #include "story/cuts/Cut_Rescue.h"
 
 #include "audio/AudioManager.h"
-#include "core/PrefabAtlas.h"
+#include "enemies/BattleEffects.h"
 #include "enemies/bosses/BossContainer.h"
 #include "game/GameController.h"
 #include "story/cuts/CutUtility.h"
@@ -106,7 +106,8 @@ void Cut_Rescue::DropCage() const
     Tweens::NewSequence(empty)
         .Then(Tweens::Move(empty, cageEndPos, cageDropBeats * beat).SetEase(Ease::InQuad))
         .With(Tweens::Scale(empty, cageEndScale, cageDropBeats * beat))
-        .Call([empty] { PrefabAtlas::Spawn(VfxTag::vfxExplosionYellowSquare, empty->Position()); });
+        // The battle's deaths share this burst, and leave their crowd's dimming and their size on the pool's spares.
+        .Call([empty] { BattleEffects::Spawn(VfxTag::vfxExplosionYellowSquare, empty->Position()); });
 }
 
 void Cut_Rescue::Thanks(float pictureWait, float pictureFade) const
