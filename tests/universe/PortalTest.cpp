@@ -294,6 +294,37 @@ TEST_F(Portal, TheSlotsKeepTheLongestUniversesAndANewOneStartsWithTheirLevels)
     EXPECT_EQ(CarryOverSlots::GetHistoricalCarryOvers().pows, expected.pows) << "the list is a ring";
 }
 
+/// One word names a universe before its number and counts universes after a number, so it must read well both ways
+/// in languages whose nouns change with the count.
+TEST_F(Portal, TheUniverseWordReadsBeforeItsNumberAndAfterACount)
+{
+    using enum SystemLanguage;
+    struct Reading {
+        SystemLanguage language;
+        std::string source, bookmark;
+    };
+    const Reading readings[] = {
+        {English, "From 2 Univ.", "Univ. #500"},  {German, "Von 2 Univ.", "Univ. #500"},
+        {Russian, "От 2 Всел.", "Всел. #500"},    {Arabic, "من 2 كون", "كون #500"},
+        {French, "De 2 Univers", "Univers #500"}, {Japanese, "提供元 2 宇宙", "宇宙 #500"},
+    };
+    while (CarryOverSlots::SlotCount() < 2)
+        ++Game::totalPerks[PerkType::CarryOverPower];
+    Game::SaveTotalPerks();
+    Find(UniverseWithGoal(3));
+    Find(UniverseWithGoal(5));
+    Enter(500);
+    OpenScreen();
+    for (const auto& [language, source, bookmark] : readings) {
+        LanguageManager::Apply(language);
+        RunFrames(12);
+        EXPECT_EQ(RichText::Parse(Scene::Find("CarryOvers/Source")->Require<Label>().Text()).text, source);
+        BookMarkUniverse::Instance->AddBookmark();
+        EXPECT_THAT(Caption::Instance->Message(), testing::StartsWith(bookmark + "\n\n"));
+        WaitOutCaption();
+    }
+}
+
 TEST_F(Portal, ABookmarkGivesItsUniverseBackUntilThatIsCleared)
 {
     Enter(500);

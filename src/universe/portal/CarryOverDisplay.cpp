@@ -17,7 +17,7 @@ std::string GainText(int gain)
                     : "";
 }
 
-/// From how many universes the levels come, as "From 3 Universe". One that is under way is counted apart. The words
+/// From how many universes the levels come, as "From 3 Univ.". One that is under way is counted apart. The words
 /// keep this order in every language, so each language's texts are written to read well around the number.
 std::string SourceText()
 {
