@@ -6,6 +6,7 @@
 #include "economy/mementos/MementoShowcase.h"
 #include "player/PlayerWeapon.h"
 #include "tests/support/GameTest.h"
+#include "text/LanguageManager.h"
 #include "universe/GenerateUniverse.h"
 #include "universe/portal/GiftChests.h"
 
@@ -85,6 +86,21 @@ TEST_F(Showcase, TheHolderIsRenamedButNeverToNothing)
         Scene::Find("History/NameField")->Require<InputField>().SetText(name);
         Press("History/Rename");
         EXPECT_THAT(TextOf("History/Story"), HasSubstr(": <b>Ada\n"));
+    }
+}
+
+TEST_F(Showcase, TheHistoryKeepsClearOfTheRenameButtonInEitherDirection)
+{
+    Find(1);
+    for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Arabic}) {
+        LanguageManager::Apply(language);
+        Open();
+        const auto labels = ScreenSurvey::Labels();
+        const auto history =
+            std::ranges::find(labels, Scene::Find("History/Story"), &ScreenSurvey::VisibleLabel::object);
+        ASSERT_NE(history, labels.end());
+        EXPECT_TRUE(history->box.Intersection(ScreenSurvey::FindControl("History/Rename").value().box).IsEmpty())
+            << history->text;
     }
 }
 
