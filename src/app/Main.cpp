@@ -22,7 +22,7 @@ void Play(const std::string& giftLink)
         return;
     }
 
-    DesktopDevice device("Outgrow", dataFolder);
+    DesktopDevice device("Outgrow", dataFolder, DesktopDevice::UserCacheFolder("outgrow"));
     if (!giftLink.empty())
         device.ReceiveLink(giftLink);
     Application application;

@@ -22,9 +22,10 @@ void Apply(Options& options, std::string_view name, const std::string& value)
             Fail("{} cannot be \"{}\"", name, value);
         return *parsed;
     };
-    if (name == "--data")
+    if (name == "--data") {
         options.facts.dataFolder = value;
-    else if (name == "--clock")
+        options.facts.cacheFolder = options.facts.dataFolder / "cache";
+    } else if (name == "--clock")
         options.clock = valid(engine::DateTime::FromIsoText(value));
     else if (name == "--size")
         options.facts.screenSize = valid(SizeOf(value));

@@ -1,5 +1,7 @@
 #include "engine/device/Device.h"
 
+#include "engine/text/Svg.h"
+
 #include <stdexcept>
 
 namespace engine {
@@ -12,10 +14,13 @@ Device* current = nullptr;
 Device::Device(DeviceFacts facts) : facts(std::move(facts))
 {
     current = this;
+    Svg::KeepRastersIn(this->facts.cacheFolder.empty() ? this->facts.cacheFolder
+                                                       : this->facts.cacheFolder / "pictures");
 }
 
 Device::~Device()
 {
+    Svg::KeepRastersIn({});
     current = nullptr;
 }
 

@@ -26,6 +26,8 @@ struct DeviceFacts {
     float dpi = 96;
     /// Where saves and screenshots live.
     std::filesystem::path dataFolder;
+    /// Where the game keeps what it can make again, to start sooner next time; empty keeps nothing.
+    std::filesystem::path cacheFolder;
 };
 
 /// The machine the game runs on, as one platform implements it. There is one at a time, reached through `Current`.

@@ -62,7 +62,7 @@ public:
             return;
         }
         // The file is read when the picture is first wanted, and again after it was let go.
-        if (const std::unique_ptr<Svg> picture = Svg::Load(file)) {
+        if (const std::unique_ptr<Svg> picture = Svg::Open(file)) {
             Resize(PixelsFor(picture->Size()));
             pixels = picture->Rasterise(Width(), Height());
         }

@@ -4,6 +4,9 @@
 
 #include <librsvg/rsvg.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <charconv>
 #include <fstream>
@@ -19,6 +22,86 @@ bool IsSeparator(char character)
     return character == ' ' || character == '\n' || character == '\t' || character == '\r';
 }
 
+/// Past this, the kept pixels are all thrown away before more are kept: they are made again as they are wanted.
+constexpr std::uintmax_t mostKeptBytes = std::uintmax_t{64} << 20;
+
+std::filesystem::path rasterFolder;
+bool isRasterFolderWeighed = false;
+
+/// Names a picture's file as it is now, at one size, drawn by this build of the libraries: pixels kept under another
+/// name are stale.
+std::optional<std::string> RasterKey(const std::filesystem::path& file, int width, int height)
+{
+    struct stat facts{};
+    if (stat(file.c_str(), &facts) != 0)
+        return std::nullopt;
+    return fmt::format("{} {}x{} {} {}.{:09} rsvg {}.{}.{} cairo {}", std::filesystem::absolute(file).string(), width,
+                       height, facts.st_size, facts.st_mtim.tv_sec, facts.st_mtim.tv_nsec, rsvg_major_version,
+                       rsvg_minor_version, rsvg_micro_version, cairo_version_string());
+}
+
+std::filesystem::path RasterFile(std::string_view key)
+{
+    uint64_t hash = 14695981039346656037ULL;
+    for (const char character : key)
+        hash = (hash ^ uint8_t(character)) * 1099511628211ULL;
+    return rasterFolder / fmt::format("{:016x}.rgba", hash);
+}
+
+/// A kept file holds its key, a zero byte and the pixels.
+std::optional<std::vector<std::uint8_t>> ReadRaster(std::string_view key, size_t pixelBytes)
+{
+    std::ifstream in(RasterFile(key), std::ios::binary);
+    std::string storedKey(key.size() + 1, '\0');
+    if (!in.read(storedKey.data(), std::streamsize(storedKey.size())) || storedKey.back() != '\0' ||
+        std::string_view(storedKey).substr(0, key.size()) != key)
+        return std::nullopt;
+    std::vector<std::uint8_t> pixels(pixelBytes);
+    if (!in.read(reinterpret_cast<char*>(pixels.data()), std::streamsize(pixels.size())) || in.peek() != EOF)
+        return std::nullopt;
+    return pixels;
+}
+
+void ForgetRastersIfHeavy()
+{
+    if (std::exchange(isRasterFolderWeighed, true))
+        return;
+    std::error_code ignored;
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(rasterFolder, ignored))
+        bytes += entry.file_size(ignored);
+    if (bytes > mostKeptBytes) {
+        for (const auto& entry : std::filesystem::directory_iterator(rasterFolder, ignored))
+            std::filesystem::remove(entry.path(), ignored);
+    }
+}
+
+/// Written beside its place and then moved in, so that a reader never meets half a file. Pixels that cannot be kept
+/// are simply drawn again next time.
+void KeepRaster(std::string_view key, const std::vector<std::uint8_t>& pixels)
+{
+    std::error_code ignored;
+    std::filesystem::create_directories(rasterFolder, ignored);
+    ForgetRastersIfHeavy();
+    const std::filesystem::path file = RasterFile(key);
+    std::filesystem::path draft = file;
+    draft += fmt::format(".{}", getpid());
+    {
+        std::ofstream out(draft, std::ios::binary);
+        out.write(key.data(), std::streamsize(key.size()));
+        out.put('\0');
+        out.write(reinterpret_cast<const char*>(pixels.data()), std::streamsize(pixels.size()));
+        if (!out.flush()) {
+            out.close();
+            std::filesystem::remove(draft, ignored);
+            return;
+        }
+    }
+    std::filesystem::rename(draft, file, ignored);
+    if (ignored)
+        std::filesystem::remove(draft, ignored);
+}
+
 } // namespace
 
 struct Svg::Document {
@@ -27,31 +110,58 @@ struct Svg::Document {
     ~Document() { g_clear_object(&handle); }
 };
 
-Svg::Svg() : document(std::make_unique<Document>()) {}
+Svg::Svg(std::filesystem::path file) : file(std::move(file)) {}
 
 Svg::~Svg() = default;
 
 std::unique_ptr<Svg> Svg::Load(const std::filesystem::path& file)
 {
-    GError* error = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_file(file.c_str(), &error);
-    if (!handle) {
-        Log::Fault("{}: {}", file.string(), error->message);
-        g_error_free(error);
+    std::unique_ptr<Svg> svg(new Svg(file));
+    if (!svg->Parse())
         return nullptr;
-    }
-    std::unique_ptr<Svg> svg(new Svg);
-    svg->document->handle = handle;
 
     gboolean hasViewBox = false;
     RsvgRectangle box{};
-    rsvg_handle_get_intrinsic_dimensions(handle, nullptr, nullptr, nullptr, nullptr, &hasViewBox, &box);
+    rsvg_handle_get_intrinsic_dimensions(svg->document->handle, nullptr, nullptr, nullptr, nullptr, &hasViewBox, &box);
     if (!hasViewBox || box.width <= 0 || box.height <= 0) {
         Log::Fault("{}: the picture has no viewBox", file.string());
         return nullptr;
     }
     svg->size = glm::vec2(box.width, box.height);
     return svg;
+}
+
+std::unique_ptr<Svg> Svg::Open(const std::filesystem::path& file)
+{
+    const std::optional<glm::vec2> viewBox = MeasureFile(file);
+    if (!viewBox) {
+        Log::Fault("{}: no such picture, or one without a viewBox", file.string());
+        return nullptr;
+    }
+    std::unique_ptr<Svg> svg(new Svg(file));
+    svg->size = *viewBox;
+    return svg;
+}
+
+bool Svg::Parse() const
+{
+    if (document)
+        return document->handle != nullptr;
+    document = std::make_unique<Document>();
+    GError* error = nullptr;
+    document->handle = rsvg_handle_new_from_file(file.c_str(), &error);
+    if (!document->handle) {
+        Log::Fault("{}: {}", file.string(), error->message);
+        g_error_free(error);
+        return false;
+    }
+    return true;
+}
+
+void Svg::KeepRastersIn(std::filesystem::path folder)
+{
+    rasterFolder = std::move(folder);
+    isRasterFolderWeighed = false;
 }
 
 std::optional<glm::vec2> Svg::MeasureFile(const std::filesystem::path& file)
@@ -88,6 +198,22 @@ std::optional<glm::vec2> Svg::MeasureFile(const std::filesystem::path& file)
 }
 
 std::vector<std::uint8_t> Svg::Rasterise(int width, int height) const
+{
+    const size_t pixelBytes = static_cast<size_t>(width) * height * 4;
+    const std::optional<std::string> key = rasterFolder.empty() ? std::nullopt : RasterKey(file, width, height);
+    if (key) {
+        if (auto kept = ReadRaster(*key, pixelBytes))
+            return std::move(*kept);
+    }
+    if (!Parse())
+        return std::vector<std::uint8_t>(pixelBytes);
+    std::vector<std::uint8_t> pixels = Draw(width, height);
+    if (key)
+        KeepRaster(*key, pixels);
+    return pixels;
+}
+
+std::vector<std::uint8_t> Svg::Draw(int width, int height) const
 {
     std::vector<std::uint8_t> pixels(static_cast<size_t>(width) * height * 4);
     cairo_surface_t* surface =

@@ -37,7 +37,7 @@ const Svg* LoadSprite(const std::string& path)
 {
     SpriteFile& file = FindSprite(path);
     if (file.exists && !std::exchange(file.isLoaded, true))
-        file.svg = Svg::Load(Resources::FileOf(path + ".svg"));
+        file.svg = Svg::Open(Resources::FileOf(path + ".svg"));
     return file.svg.get();
 }
 

@@ -52,8 +52,9 @@ SystemLanguage PreferredLanguage()
 
 } // namespace
 
-DesktopDevice::DesktopDevice(const char* title, const std::filesystem::path& dataFolder)
-    : Device({.language = PreferredLanguage(), .dataFolder = dataFolder}), window(title)
+DesktopDevice::DesktopDevice(const char* title, const std::filesystem::path& dataFolder,
+                             const std::filesystem::path& cacheFolder)
+    : Device({.language = PreferredLanguage(), .dataFolder = dataFolder, .cacheFolder = cacheFolder}), window(title)
 {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -68,6 +69,14 @@ std::filesystem::path DesktopDevice::UserDataFolder(std::string_view name)
         return std::filesystem::path(dataHome) / name;
     const char* home = SDL_getenv("HOME");
     return std::filesystem::path(home ? home : ".") / ".local/share" / name;
+}
+
+std::filesystem::path DesktopDevice::UserCacheFolder(std::string_view name)
+{
+    if (const char* cacheHome = SDL_getenv("XDG_CACHE_HOME"); cacheHome && *cacheHome)
+        return std::filesystem::path(cacheHome) / name;
+    const char* home = SDL_getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".cache" / name;
 }
 
 void DesktopDevice::Run(Application& application)

@@ -15,10 +15,13 @@ class Application;
 class DesktopDevice : public Device {
 public:
     /// Throws, with a message fit for the player, when no window can be opened.
-    DesktopDevice(const char* title, const std::filesystem::path& dataFolder);
+    DesktopDevice(const char* title, const std::filesystem::path& dataFolder,
+                  const std::filesystem::path& cacheFolder = {});
 
     /// The folder of that name among the user's application data.
     static std::filesystem::path UserDataFolder(std::string_view name);
+    /// The folder of that name among the user's caches, which the system may empty.
+    static std::filesystem::path UserCacheFolder(std::string_view name);
 
     /// Runs frames until the window is closed, the process is asked to end, or the game quits.
     void Run(Application& application);

@@ -1,6 +1,7 @@
 #include "engine/text/Svg.h"
 #include "engine/base/Log.h"
 #include "engine/content/Resources.h"
+#include "platform/headless/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,56 @@ TEST(Svg, AViewBoxIsReadWhateverSeparatesItsNumbers)
     EXPECT_EQ(measure(R"(<svg viewBox="0 0 wide 5">)"), std::nullopt);
     std::filesystem::remove(file);
     EXPECT_EQ(Svg::MeasureFile(file), std::nullopt);
+}
+
+// A start reads the pixels that an earlier one drew, and draws them anew once the file has changed.
+TEST(Svg, KeptPixelsAreTheDrawnOnesUntilThePictureChanges)
+{
+    const TemporaryFolder temporary;
+    Svg::KeepRastersIn(temporary.Path() / "pictures");
+    const std::filesystem::path file = temporary.Path() / "square.svg";
+    const auto write = [&](std::string_view colour) {
+        std::ofstream(file) << fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4">)"
+                                           R"(<rect width="4" height="4" fill="{}"/></svg>)",
+                                           colour);
+    };
+    const auto pixels = [&](int size) { return Svg::Open(file)->Rasterise(size, size); };
+    const auto filled = [](int size, std::array<uint8_t, 4> colour) {
+        std::vector<uint8_t> expected;
+        for (int pixel = 0; pixel < size * size; ++pixel)
+            expected.insert(expected.end(), colour.begin(), colour.end());
+        return expected;
+    };
+    constexpr std::array<uint8_t, 4> red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+
+    write("#ff0000");
+    EXPECT_EQ(pixels(8), filled(8, red));
+    const auto redTime = std::filesystem::last_write_time(file);
+    write("#0000ff");
+    std::filesystem::last_write_time(file, redTime);
+    EXPECT_EQ(pixels(8), filled(8, red)) << "the kept pixels are read back";
+    EXPECT_EQ(pixels(4), filled(4, blue)) << "another size is drawn";
+
+    std::filesystem::last_write_time(file, redTime + std::chrono::seconds(1));
+    EXPECT_EQ(pixels(8), filled(8, blue)) << "a changed file is drawn anew";
+    for (const auto& kept : std::filesystem::directory_iterator(temporary.Path() / "pictures"))
+        std::filesystem::resize_file(kept.path(), std::filesystem::file_size(kept.path()) / 2);
+    EXPECT_EQ(pixels(8), filled(8, blue)) << "damaged pixels are drawn anew";
+    Svg::KeepRastersIn({});
+    EXPECT_TRUE(Log::TakeFaults().empty());
+}
+
+// The menu's art, read back, is the picture that was drawn.
+TEST(Svg, KeptArtIsTheArtDrawn)
+{
+    const std::filesystem::path file = Resources::FileOf("Interface/Cover/Home.svg");
+    const std::vector<uint8_t> drawn = Svg::Load(file)->Rasterise(540, 960);
+    const TemporaryFolder temporary;
+    Svg::KeepRastersIn(temporary.Path());
+    EXPECT_EQ(Svg::Open(file)->Rasterise(540, 960), drawn);
+    EXPECT_EQ(Svg::Open(file)->Rasterise(540, 960), drawn);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temporary.Path()), {}), 1);
+    Svg::KeepRastersIn({});
 }
 
 } // namespace
