@@ -77,6 +77,8 @@ void AudioClip::Preload() const
 {
     if (Mixer* mixer = Mixer::Current())
         mixer->Preload(*this);
+    else
+        Mixer::PreloadOnOpen(*this);
 }
 
 } // namespace engine

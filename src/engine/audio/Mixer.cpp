@@ -15,6 +15,7 @@ constexpr size_t voiceCount = 80;
 constexpr double longestBufferedSeconds = 10;
 
 std::unique_ptr<Mixer> current;
+std::vector<AudioClip> preloadsOnOpen;
 
 float GainOf(const AudioSource& source)
 {
@@ -47,7 +48,15 @@ bool Mixer::Open(Output output)
     if (!context->handle || !alcMakeContextCurrent(context->handle.get()))
         return false;
     current.reset(new Mixer(std::move(context)));
+    for (const AudioClip& clip : std::exchange(preloadsOnOpen, {}))
+        current->Preload(clip);
     return true;
+}
+
+void Mixer::PreloadOnOpen(const AudioClip& clip)
+{
+    if (std::ranges::find(preloadsOnOpen, clip) == preloadsOnOpen.end())
+        preloadsOnOpen.push_back(clip);
 }
 
 void Mixer::Close()

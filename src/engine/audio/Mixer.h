@@ -26,6 +26,8 @@ public:
 
     /// Decodes a short clip ahead of its first use.
     void Preload(const AudioClip& clip);
+    /// Has the next output that opens decode the clip, as if it had been open when this was asked.
+    static void PreloadOnOpen(const AudioClip& clip);
     /// Makes a playing source heard for one more frame. One that has no voice yet is given one, cued at `position`,
     /// unless all are busy with sources that matter as much.
     void Play(const AudioSource& source, const AudioClip& clip, double position);

@@ -14,6 +14,9 @@ namespace {
 
 constexpr int pumpsBetweenLinkChecks = 30;
 constexpr int minimisedWakeMilliseconds = 50;
+/// The first picture is on the screen by the second frame (see DrawFrame), and the sound card opens after it: sources
+/// keep time without it, and it cues each one that is playing where it has got to.
+constexpr int framesBeforeSound = 2;
 
 /// The negative sources keep the mouse apart from the fingers of a touch screen.
 constexpr struct {
@@ -81,12 +84,13 @@ std::filesystem::path DesktopDevice::UserCacheFolder(std::string_view name)
 
 void DesktopDevice::Run(Application& application)
 {
-    Audio::OpenSoundCard();
     FramePacer pacer;
-    while (!IsQuitting()) {
+    for (int frame = 1; !IsQuitting(); ++frame) {
         const float seconds = pacer.AwaitFrame();
         PumpEvents();
         application.RunFrame(seconds);
+        if (frame == framesBeforeSound)
+            Audio::OpenSoundCard();
         if (isMinimised) {
             application.Suspend();
             SleepWhileMinimised();

@@ -123,6 +123,19 @@ TEST_F(AudioSourceTest, ANegativePitchPlaysBackwardsFromThePosition)
     EXPECT_FALSE(source.IsPlaying());
 }
 
+// The sound card opens after the first picture: what began before is heard from where the clock has taken it.
+TEST_F(AudioSourceTest, AnOutputThatOpensLateHearsSourcesWhereTheyHaveGot)
+{
+    AudioSource& source = AddSource("Audio/SE/se_byuin");
+    source.Play();
+    Pass(0.25);
+
+    Signal expected = Decode(source.clip);
+    expected.erase(expected.begin(), expected.begin() + Audio::sampleRate / 4);
+    expected.resize(Audio::sampleRate / 4);
+    EXPECT_GT(Likeness(Listen(0.25), expected), 0.98);
+}
+
 TEST_F(AudioSourceTest, AStreamedLoopHasNoGap)
 {
     AudioSource& source = AddSource("Audio/BGM/PocketRocket");
