@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 namespace engine::Resources {
 namespace {
@@ -44,12 +43,14 @@ bool Exists(std::string_view fileName)
 
 std::optional<std::string> Read(std::string_view fileName)
 {
-    const std::ifstream file(FileOf(fileName), std::ios::binary);
+    std::ifstream file(FileOf(fileName), std::ios::binary | std::ios::ate);
     if (!file)
         return {};
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    return std::move(contents).str();
+    std::string contents(size_t(file.tellg()), '\0');
+    file.seekg(0);
+    if (!file.read(contents.data(), std::streamsize(contents.size())))
+        return {};
+    return contents;
 }
 
 const Node& Yaml(std::string_view path)
