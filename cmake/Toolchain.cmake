@@ -23,6 +23,13 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# The loader looks each symbol up in the libraries in the order that they are named, and nearly every library, the
+# renderer's above all, takes most of its symbols from these: named first, they are found sooner, and a program starts
+# a few milliseconds earlier.
+function(name_common_libraries_first target)
+    target_link_options(${target} PRIVATE LINKER:--push-state,--no-as-needed,-lstdc++,-lm,-lgcc_s,-lc,--pop-state)
+endfunction()
+
 # Sets `result` to every .cpp file below the given folders.
 function(sources_in result)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
