@@ -26,9 +26,9 @@ void BattleResult::DrawResult()
         WORD_KEY key;
         Color color;
     };
-    // By `FEATURED_RESULT`.
+    // By `FEATURED_RESULT`. A battle that gained nothing new was not won, so its title only says that it is over.
     static constexpr std::array titles{
-        Title{WORD_KEY::bResult_YouWin, Color::white},
+        Title{WORD_KEY::bResult_BattleOver, Color::white},
         Title{WORD_KEY::bResult_YouWin, UtilityTool::bestRecordGreen},
         Title{WORD_KEY::bResult_NewRecord, UtilityTool::bestRecordGreen},
         Title{WORD_KEY::bResult_HighScore, UtilityTool::bestRecordGreen},

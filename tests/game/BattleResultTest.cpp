@@ -1,9 +1,11 @@
 #include "game/BattleResult.h"
 
+#include "core/UtilityTool.h"
 #include "economy/RareCoin.h"
 #include "engine/input/InputFeed.h"
 #include "story/DialogueManager.h"
 #include "tests/support/GameTest.h"
+#include "text/LanguageManager.h"
 
 namespace outgrow {
 namespace {
@@ -79,6 +81,46 @@ TEST_F(BattleResultTest, TheCountUpPaysForTheWayAndForNewBosses)
     EXPECT_GT(Game::currentScore - score, 1600 + 60);
     EXPECT_LT(Game::currentScore - score, 1600 + 400);
     EXPECT_EQ(Game::univProgress.dstRecord.zoneIndex, 1);
+}
+
+/// The title names what the battle gained, and never calls a battle that gained nothing a win.
+TEST_F(BattleResultTest, TheTitleNamesWhatTheBattleGained)
+{
+    struct Case {
+        const char* battle;
+        int endZone;
+        DstRecord stored;
+        double highScore;
+        std::string title;
+    };
+    const Case cases[] = {
+        {"short of the record and the high score",
+         0,
+         {1, 50},
+         1e12,
+         LanguageManager::Get(WORD_KEY::bResult_BattleOver)},
+        {"into a zone beyond the record", 1, {0, 0}, 1e12, LanguageManager::Get(WORD_KEY::bResult_YouWin)},
+        {"past the high score",
+         0,
+         {1, 50},
+         0,
+         LanguageManager::Get(WORD_KEY::bResult_HighScore) + " " + UtilityTool::fundString},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.battle);
+        Game::univProgress.dstRecord = c.stored;
+        Game::highScore_Univ = c.highScore;
+        Game::currentScore = 1;
+        Game::sectorIndex = Game::GetSubSec0SectorIndexFromMetaSecIndex(c.endZone);
+        RunFrames(2);
+        Game::BreakBattle(true);
+        RunSeconds(1);
+        ASSERT_TRUE(Result().isShowingResult);
+        EXPECT_EQ(Scene::Find("BattleResult/Heading")->Require<Label>().Text(), c.title);
+        Press("Result/Claim");
+        PlayUntil([] { return Game::battleSubstate == BATTLE_SUBSTATE::None; });
+        LaunchBattle();
+    }
 }
 
 TEST_F(BattleResultTest, ClaimingEarlyStopsTheCountUp)
