@@ -135,12 +135,16 @@ Tween BattleResult::FlyIcon(float fromProgress, float toProgress, float seconds)
 
 void BattleResult::ResultPerZone()
 {
+    // The zone that the icon has just crossed is paid to its end, which no frame may have seen.
+    if (countUp.zonesBegun > 0)
+        AddFlightBonus();
     const int zone = BattleManager::Instance->startedZoneIndex_Battle + countUp.zonesBegun;
     const int lastZone = GameController::CurrentZoneIndex();
     GameController::UpdateSectorLabel(zone, false);
     ProgressIndicator::Instance->bossIconImg->SetEnabled(destroyedBossNum > 0 && zone + destroyedBossNum >= lastZone);
 
-    countUp.percent = 0;
+    // At the end of a zone the icon stands at its right end, from which the next zone's count must not start.
+    countUp.percent = IconPercent();
     countUp.bonusPerPercent = firstZoneBonusPerPercent * GameController::DoubleClampedPow(bonusGrowthPerZone, zone) *
                               GameController::GetPerkValue(PerkType::MltplyBonusGain);
     countUp.battleCoinValue = zone == lastZone ? GameController::PerkedBattleCoinValue()
@@ -152,18 +156,25 @@ void BattleResult::ResultPerZone()
     Run(SpawnCrackers(1));
 }
 
-/// A frame earns one step at most, however far the icon has moved.
+int BattleResult::IconPercent() const
+{
+    return CeilToInt(ProgressIndicator::ProgressFromLocalPosX(resultFighterIcon->Owner().LocalPosition().x) * 100);
+}
+
+/// Every whole percent that the icon passes pays once, however many frames it takes to pass it: a machine that draws
+/// the count-up in fewer frames pays as much. Going back to the start of the next zone pays nothing.
 void BattleResult::AddFlightBonus()
 {
-    const Object& icon = resultFighterIcon->Owner();
-    const int percent = CeilToInt(ProgressIndicator::ProgressFromLocalPosX(icon.LocalPosition().x) * 100);
-    if (std::exchange(countUp.percent, percent) == percent)
+    const int percent = IconPercent();
+    const int passed = percent - std::exchange(countUp.percent, percent);
+    if (passed <= 0)
         return;
 
-    countUp.progressBonus += countUp.bonusPerPercent;
+    countUp.progressBonus += countUp.bonusPerPercent * passed;
     DrawResult();
-    if (percent % percentPerCoinFlight == 0)
-        GameController::Vfx_UsingFund(1, icon.Position(), bonusTotalLabel->GetRect().WorldCenter(), true);
+    if (percent / percentPerCoinFlight > (percent - passed) / percentPerCoinFlight)
+        GameController::Vfx_UsingFund(1, resultFighterIcon->Owner().Position(),
+                                      bonusTotalLabel->GetRect().WorldCenter(), true);
 }
 
 double BattleResult::BossBonus() const

@@ -80,6 +80,7 @@ private:
     void AnimateResult();
     Tween FlyIcon(float fromProgress, float toProgress, float seconds);
     void ResultPerZone();
+    int IconPercent() const;
     void AddFlightBonus();
     double BossBonus() const;
     double BattleCoinBonus() const;

@@ -74,7 +74,7 @@ TEST_F(BattleResultTest, TheCountUpPaysForTheWayAndForNewBosses)
     RunSeconds(6);
     EXPECT_TRUE(Result().HasDestoyedNewBossLastTime());
 
-    // A percent of the second zone is worth 16, and its boss a hundred of those. The first zone adds 2 a frame.
+    // A percent of the second zone is worth 16, and its boss a hundred of those. The first zone adds 2 a percent.
     const double score = Game::currentScore;
     Result().PressConfirm();
     Result().PressConfirm();
@@ -121,6 +121,27 @@ TEST_F(BattleResultTest, TheTitleNamesWhatTheBattleGained)
         PlayUntil([] { return Game::battleSubstate == BATTLE_SUBSTATE::None; });
         LaunchBattle();
     }
+}
+
+/// A machine that draws the count-up in fewer frames is paid for every percent all the same.
+TEST_F(BattleResultTest, ASlowMachinePaysTheWholeFlightBonus)
+{
+    Game::sectorIndex = Game::GetSubSec0SectorIndexFromMetaSecIndex(1) + 1;
+    RunFrames(2);
+    Game::BreakBattle(true);
+    constexpr int framesPerSecond = 24;
+    constexpr float frame = 1.0f / framesPerSecond;
+    for (int count = 0; count < 8 * framesPerSecond; ++count) {
+        device.clock = device.clock.AddSeconds(frame);
+        App().RunFrame(frame);
+    }
+    const double score = Game::currentScore;
+    Result().PressConfirm();
+
+    // The whole first zone at 2 a percent, its boss, and 16 for each percent of the second zone.
+    const int percent = Game::univProgress.dstRecord.progressPercent;
+    ASSERT_EQ(Game::univProgress.dstRecord.zoneIndex, 1);
+    EXPECT_NEAR(Game::currentScore - score, 200 + 1600 + 16 * percent, 16);
 }
 
 TEST_F(BattleResultTest, ClaimingEarlyStopsTheCountUp)
