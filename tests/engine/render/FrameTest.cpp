@@ -107,6 +107,23 @@ TEST_F(FrameTest, SpritesGoByOrderThenHeightAndOnlyAPositiveOrderCoversModels)
     EXPECT_EQ(At(2, 0), green);
 }
 
+TEST_F(FrameTest, ASpriteWithALeastSizeNeverShrinksBelowItButKeepsItsShape)
+{
+    // Scaled to a twentieth, a 2 by 1 sprite would be a speck; it is drawn 1.5 by 0.75 about its centre instead.
+    auto& sprite = Make<SpriteRenderer>("{color: red, size: [2, 1], leastSize: 1.5}", {0, 0, 10});
+    sprite.Owner().SetLocalScale(0.05f);
+    EXPECT_EQ(At(0.65f, 10), red);
+    EXPECT_EQ(At(0, 10.3f), red);
+    EXPECT_EQ(At(0, 10.5f), black);
+    EXPECT_EQ(At(0.9f, 10), black);
+
+    // Larger than its least size, it is drawn as it is scaled.
+    sprite.Owner().SetLocalScale(2);
+    EXPECT_EQ(At(1.9f, 10), red);
+    EXPECT_EQ(At(0, 10.9f), red);
+    EXPECT_EQ(At(2.2f, 10), black);
+}
+
 TEST_F(FrameTest, ARenderTextureShowsItsCamerasLayersUpright)
 {
     Make<Camera>("{order: -1, layers: [Far], target: Cameras/Far, resolution: 0.5, backgroundColor: [0, 0, 1, 0]}");
