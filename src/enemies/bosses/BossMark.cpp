@@ -19,7 +19,6 @@ float Presence(float drawnWidth, float readableWidth)
 void BossMark::Awake()
 {
     frame = Owner().Require<SpriteRenderer>();
-    shownAlpha = frame->color.a;
     frame->SetEnabled(false);
     if (Object* body = Owner().Parent()) {
         enemy = body->Get<Enemy>();

@@ -10,12 +10,14 @@ class Enemy;
 /// never smaller than their sprite's least size, which fade in as the boss is drawn below a readable width and are
 /// gone while it is no boss or once it dies. A boss drawn large enough shows no frame.
 class BossMark : public Behaviour {
-    COMPONENT(BossMark, Behaviour, readableWidth, margin)
+    COMPONENT(BossMark, Behaviour, readableWidth, margin, shownAlpha)
 
     /// In world units. A boss drawn this wide or wider needs no frame; at half this width the frame is fully shown.
     float readableWidth = 3;
     /// The frame's side over the boss's width.
     float margin = 1.3f;
+    /// The frame's alpha when it is fully shown; its template keeps it clear.
+    float shownAlpha = 1;
 
     void Awake() override;
     void Update() override;
@@ -25,7 +27,6 @@ private:
     Ref<SpriteRenderer> frame;
     /// The boss's width at scale 1, from its model.
     float modelWidth = 0;
-    float shownAlpha = 1;
 };
 
 } // namespace outgrow
