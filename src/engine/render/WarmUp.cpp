@@ -51,12 +51,13 @@ std::vector<std::shared_ptr<Texture>> PicturesOf(Object& tree)
 }
 
 /// The jobs leave holes in the heap where their working memory was, and letting go of pictures leaves more. The
-/// allocator keeps such pages unless asked.
+/// allocator keeps such pages unless asked. The jobs were also what had the renderer compile its shaders.
 void GiveBackFreeMemory()
 {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
+    gl::ReleaseCompilerCode();
 }
 
 } // namespace

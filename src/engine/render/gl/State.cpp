@@ -1,5 +1,11 @@
 #include "engine/render/gl/State.h"
 
+#include <fstream>
+#include <string>
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace engine::gl {
 
 void SetBlend(Blend blend, float glow)
@@ -31,6 +37,23 @@ void SetAttribute(GLuint location, int count, size_t stride, size_t offset, GLen
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, count, type, asShares && type != GL_FLOAT, static_cast<GLsizei>(stride),
                           reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
+}
+
+void ReleaseCompilerCode()
+{
+#ifdef __linux__
+    // Pages of a private mapping that can be executed hold only what the library file holds: none was written, so
+    // dropping them loses nothing.
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find(" r-xp ") == std::string::npos || line.find("/libLLVM") == std::string::npos)
+            continue;
+        const size_t dash = line.find('-');
+        const uintptr_t start = std::stoull(line.substr(0, dash), nullptr, 16);
+        const uintptr_t end = std::stoull(line.substr(dash + 1), nullptr, 16);
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED); // NOLINT(performance-no-int-to-ptr)
+    }
+#endif
 }
 
 GLuint NewBuffer()

@@ -29,6 +29,11 @@ void Upload(GLenum binding, const Elements& elements, GLenum usage)
     glBufferData(binding, std::ssize(std::as_bytes(std::span(elements))), elements.data(), usage);
 }
 
+/// A software renderer compiles shaders with a code generator whose machine code, tens of megabytes, stays in memory
+/// once it has run. This hands those pages back to the system, which reads them in again from the library if a later
+/// shader needs them. Nothing happens where the renderer has no such library.
+void ReleaseCompilerCode();
+
 GLuint NewBuffer();
 GLuint NewVertexArray();
 /// A smoothly filtered texture with clamped edges and no storage yet. It is left bound.
