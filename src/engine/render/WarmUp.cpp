@@ -51,13 +51,13 @@ std::vector<std::shared_ptr<Texture>> PicturesOf(Object& tree)
 }
 
 /// The jobs leave holes in the heap where their working memory was, and letting go of pictures leaves more. The
-/// allocator keeps such pages unless asked. The jobs were also what had the renderer compile its shaders.
+/// allocator keeps such pages unless asked. So does the code that ran the jobs.
 void GiveBackFreeMemory()
 {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
-    gl::ReleaseCompilerCode();
+    gl::ReleaseReadyingCode();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/gl/State.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #ifdef __linux__
@@ -39,14 +40,24 @@ void SetAttribute(GLuint location, int count, size_t stride, size_t offset, GLen
                           reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
 }
 
-void ReleaseCompilerCode()
+void LimitRendererThreads()
 {
 #ifdef __linux__
+    setenv("LP_NUM_THREADS", "8", 0);
+#endif
+}
+
+void ReleaseReadyingCode()
+{
+#ifdef __linux__
+    const auto isReadying = [](std::string_view line) {
+        return line.find("/libLLVM") != std::string_view::npos || line.find("/librsvg") != std::string_view::npos;
+    };
     // Pages of a private mapping that can be executed hold only what the library file holds: none was written, so
     // dropping them loses nothing.
     std::ifstream maps("/proc/self/maps");
     for (std::string line; std::getline(maps, line);) {
-        if (line.find(" r-xp ") == std::string::npos || line.find("/libLLVM") == std::string::npos)
+        if (line.find(" r-xp ") == std::string::npos || !isReadying(line))
             continue;
         const size_t dash = line.find('-');
         const uintptr_t start = std::stoull(line.substr(0, dash), nullptr, 16);
