@@ -15,6 +15,11 @@ namespace engine::WarmUp {
 namespace {
 
 constexpr std::chrono::milliseconds timePerFrame(5);
+/// A screen's own kind of picture has the renderer compile a few shaders more in its first frames after the jobs, and
+/// the frames leave more holes in the heap: both are given back once these have passed.
+constexpr int settlingFrames = 300;
+/// Since the jobs were last done, or -1 once the code has been handed back after them.
+int framesSinceDone = -1;
 
 std::deque<std::function<void()>>& Jobs()
 {
@@ -51,12 +56,13 @@ std::vector<std::shared_ptr<Texture>> PicturesOf(Object& tree)
 }
 
 /// The jobs leave holes in the heap where their working memory was, and letting go of pictures leaves more. The
-/// allocator keeps such pages unless asked.
+/// allocator keeps such pages unless asked. So does the code that ran the jobs.
 void GiveBackFreeMemory()
 {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
+    gl::ReleaseReadyingCode();
 }
 
 } // namespace
@@ -68,16 +74,23 @@ void Queue(std::function<void()> job)
 
 void Continue()
 {
-    if (Jobs().empty())
+    if (Jobs().empty()) {
+        if (framesSinceDone >= 0 && ++framesSinceDone == settlingFrames) {
+            GiveBackFreeMemory();
+            framesSinceDone = -1;
+        }
         return;
+    }
     const auto deadline = std::chrono::steady_clock::now() + timePerFrame;
     while (!Jobs().empty() && std::chrono::steady_clock::now() < deadline) {
         const std::function<void()> job = std::move(Jobs().front());
         Jobs().pop_front();
         job();
     }
-    if (Jobs().empty())
+    if (Jobs().empty()) {
         GiveBackFreeMemory();
+        framesSinceDone = 0;
+    }
 }
 
 bool IsDone()

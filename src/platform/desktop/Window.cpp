@@ -1,5 +1,7 @@
 #include "platform/desktop/Window.h"
 
+#include "engine/render/gl/State.h"
+
 #include <SDL.h>
 
 #include <stdexcept>
@@ -44,6 +46,7 @@ Window::Window(const char* title)
     if (!StartVideo())
         throw std::runtime_error("there is no display to open a window on");
 
+    gl::LimitRendererThreads();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

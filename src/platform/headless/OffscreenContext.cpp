@@ -1,5 +1,7 @@
 #include "platform/headless/OffscreenContext.h"
 
+#include "engine/render/gl/State.h"
+
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
@@ -12,6 +14,7 @@ void RequireOffscreenContext()
     if (eglGetCurrentContext() != EGL_NO_CONTEXT)
         return;
 
+    gl::LimitRendererThreads();
     const EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
     const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
     const EGLContext context = eglInitialize(display, nullptr, nullptr)

@@ -9,6 +9,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/Trail.h"
 #include "engine/render/WarmUp.h"
+#include "engine/render/gl/State.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Make.h"
 
@@ -122,6 +123,20 @@ TEST_F(FrameTest, ASpriteWithALeastSizeNeverShrinksBelowItButKeepsItsShape)
     EXPECT_EQ(At(1.9f, 10), red);
     EXPECT_EQ(At(0, 10.9f), red);
     EXPECT_EQ(At(2.2f, 10), black);
+}
+
+TEST_F(FrameTest, PicturesAndShadersAreReadiedAfterTheirCodeIsHandedBack)
+{
+    Shape("Cube", "color: red", {-3, 0, 6});
+    EXPECT_EQ(At(-3, 6), red);
+    gl::ReleaseReadyingCode();
+
+    // A picture not yet drawn, and a way of drawing not yet met, so that both have their code read in again.
+    Make<SpriteRenderer>("{sprite: Sprites/Disc, color: blue, size: 4}", {3, 0, 12});
+    Shape("Cube", "color: '#00FF00', outline: 0.2", {3, 0, 4});
+    EXPECT_EQ(At(3, 12), blue);
+    EXPECT_EQ(At(3, 4), green);
+    EXPECT_EQ(At(-3, 6), red);
 }
 
 TEST_F(FrameTest, ARenderTextureShowsItsCamerasLayersUpright)

@@ -54,16 +54,13 @@ vec4 Pair(float reach) { return texture(picture, uv + stride * reach) + texture(
 
 void main() { result = texture(picture, uv) * 0.2270 + Pair(1.3846) * 0.3162 + Pair(3.2308) * 0.0703; })";
 
-// The halo fills only the room that a pixel has left, so bright things keep their colour and detail.
-constexpr std::string_view combineShader = R"(
+// Laid on the picture with a blend that keeps its alpha, the halo fills only the room that a pixel has left, so bright
+// things keep their colour and detail.
+constexpr std::string_view liftShader = R"(
 in vec2 uv;
 out vec4 result;
 
-void main()
-{
-    vec3 scene = texture(picture, uv).rgb;
-    result = vec4(scene + min(texture(halo, uv).rgb * strength, 0.85) * (1.0 - scene), 1.0);
-})";
+void main() { result = vec4(min(texture(halo, uv).rgb * strength, 0.85), 0.0); })";
 
 constexpr std::string_view shadeShader = R"(
 in vec2 uv;
@@ -87,11 +84,11 @@ Filters& Filters::Shared()
 
 Filters::Filters()
     : copy(coverShader, copyShader, filterInputs), extract(coverShader, extractShader, filterInputs),
-      blur(coverShader, blurShader, filterInputs), combine(coverShader, combineShader, filterInputs),
+      blur(coverShader, blurShader, filterInputs), lift(coverShader, liftShader, filterInputs),
       shade(coverShader, shadeShader, filterInputs), emptyVertexArray(NewVertexArray())
 {
-    combine.Use();
-    glUniform1i(combine.Uniform("halo"), 1);
+    lift.Use();
+    glUniform1i(lift.Uniform("halo"), 1);
 }
 
 void Filters::Stretch(const Surface& picture, const Target& target)
@@ -103,8 +100,7 @@ void Filters::Stretch(const Surface& picture, const Target& target)
     Cover(target);
 }
 
-void Filters::StretchWithGlow(const Surface& picture, const Target& target, glm::vec2 viewSize, float intensity,
-                              bool isWide)
+void Filters::StretchWithGlow(Surface& picture, const Target& target, glm::vec2 viewSize, float intensity, bool isWide)
 {
     glDisable(GL_BLEND);
     SetDepth(Depth::Ignore);
@@ -122,16 +118,19 @@ void Filters::StretchWithGlow(const Surface& picture, const Target& target, glm:
         copy.Use();
         wideHalo.BindTexture();
         Cover(haloTarget);
-        glDisable(GL_BLEND);
     }
 
-    combine.Use();
-    glUniform1f(combine.Uniform("strength"), intensity * (isWide ? haloGain * 0.65f : haloGain));
+    // The halo goes on at the picture's resolution, which is often below the target's: the stretch that follows
+    // then samples one picture, not two, over the whole target.
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE_MINUS_DST_COLOR, GL_ONE, GL_ZERO, GL_ONE);
+    lift.Use();
+    glUniform1f(lift.Uniform("strength"), intensity * (isWide ? haloGain * 0.65f : haloGain));
     glActiveTexture(GL_TEXTURE1);
     halo.BindTexture();
     glActiveTexture(GL_TEXTURE0);
-    picture.BindTexture();
-    Cover(target);
+    Cover(picture.Prepare(picture.Size()));
+    Stretch(picture, target);
 }
 
 void Filters::BeginShadows(glm::vec2 viewSize)

@@ -1,5 +1,12 @@
 #include "engine/render/gl/State.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace engine::gl {
 
 void SetBlend(Blend blend, float glow)
@@ -31,6 +38,33 @@ void SetAttribute(GLuint location, int count, size_t stride, size_t offset, GLen
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, count, type, asShares && type != GL_FLOAT, static_cast<GLsizei>(stride),
                           reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
+}
+
+void LimitRendererThreads()
+{
+#ifdef __linux__
+    setenv("LP_NUM_THREADS", "8", 0);
+#endif
+}
+
+void ReleaseReadyingCode()
+{
+#ifdef __linux__
+    const auto isReadying = [](std::string_view line) {
+        return line.find("/libLLVM") != std::string_view::npos || line.find("/librsvg") != std::string_view::npos;
+    };
+    // Pages of a private mapping that can be executed hold only what the library file holds: none was written, so
+    // dropping them loses nothing.
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find(" r-xp ") == std::string::npos || !isReadying(line))
+            continue;
+        const size_t dash = line.find('-');
+        const uintptr_t start = std::stoull(line.substr(0, dash), nullptr, 16);
+        const uintptr_t end = std::stoull(line.substr(dash + 1), nullptr, 16);
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED); // NOLINT(performance-no-int-to-ptr)
+    }
+#endif
 }
 
 GLuint NewBuffer()

@@ -29,6 +29,16 @@ void Upload(GLenum binding, const Elements& elements, GLenum usage)
     glBufferData(binding, std::ssize(std::as_bytes(std::span(elements))), elements.data(), usage);
 }
 
+/// A software renderer rasterises on as many threads as the machine has cores. On a busy machine the threads beyond
+/// eight cost more processor time for each frame, and frames too. Call before the context is made; a number that the
+/// environment already gives stands.
+void LimitRendererThreads();
+
+/// Readying a picture runs code that a drawn frame does not: the vector picture library, and a software renderer's
+/// code generator for the shaders, whose machine code takes tens of megabytes once it has run. This hands those pages
+/// back to the system, which reads them in again from the library when they are next needed.
+void ReleaseReadyingCode();
+
 GLuint NewBuffer();
 GLuint NewVertexArray();
 /// A smoothly filtered texture with clamped edges and no storage yet. It is left bound.
