@@ -56,6 +56,19 @@ TEST_F(BattleResultTest, AnEmptyPurseCannotContinueAndBackGivesUp)
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(BattleResultTest, TheOfferWaitsWithoutAGaugeThatLooksStoppedPartWay)
+{
+    RunOutOfTime();
+    ASSERT_TRUE(Result().continueStat.isAsking);
+    RunSeconds(10);
+    std::vector<std::string> gauges;
+    Result().Owner().Find("Offer")->ForEachInChildren<Image>([&](const Image& image) {
+        if (image.Fill() < 1)
+            gauges.push_back(image.Owner().name);
+    });
+    EXPECT_THAT(gauges, testing::IsEmpty()) << "the offer waits for the player, and nothing on it runs down";
+}
+
 TEST_F(BattleResultTest, APromiseOutlastsARestartAndBarsTheOfferUntilItIsKept)
 {
     RunOutOfTime();

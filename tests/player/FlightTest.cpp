@@ -25,6 +25,55 @@ TEST_F(FlightTest, ADragMovesTheShipInTheSameFrameAndByItsOwnLength)
     EXPECT_NEAR(GameController::player->EulerAngles().z, 330, 0.1f);
 }
 
+TEST_F(FlightTest, ALessonThatOpensUnderASteeringFingerOutlastsItsLift)
+{
+    Fly();
+    InputFeed::FingerDown(finger, touchPoint);
+    RunFrame();
+    InputFeed::FingerMove(finger, touchPoint + Vec2(1, 0) * pixelsPerUnit);
+    RunSeconds(1);
+    const Vec3 steeredTo = ShipPosition();
+    ASSERT_NE(GameController::player->EulerAngles().z, 0) << "banked";
+
+    Caption::Instance->Pause("A lesson");
+    RunSeconds(0.5f);
+    LiftFinger();
+    RunSeconds(3);
+    ASSERT_TRUE(Caption::Instance->IsDisplaying());
+    Press("Caption/OK");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(GameController::hasBattlePaused);
+    EXPECT_EQ(GameController::player->EulerAngles().z, 0) << "levelled, as after any lift";
+    EXPECT_LT(glm::distance(ShipPosition(), steeredTo), 0.01f);
+}
+
+TEST_F(FlightTest, AFingerThatMovesWhileTheBattleIsPausedSteersOnlyFromTheResume)
+{
+    Fly();
+    InputFeed::FingerDown(finger, touchPoint);
+    RunSeconds(1);
+    const Vec3 start = ShipPosition();
+
+    Caption::Instance->Pause("A lesson");
+    Vec2 held = touchPoint + Vec2(2, 1) * pixelsPerUnit;
+    InputFeed::FingerMove(finger, held);
+    RunSeconds(1);
+    const std::optional<ScreenSurvey::PressableControl> ok = ScreenSurvey::FindControl("Caption/OK");
+    ASSERT_TRUE(ok);
+    constexpr int otherFinger = finger + 1;
+    InputFeed::FingerDown(otherFinger, ok->point);
+    RunFrame();
+    InputFeed::FingerUp(otherFinger, ok->point);
+    RunSeconds(1);
+    ASSERT_FALSE(GameController::hasBattlePaused);
+    EXPECT_LT(glm::distance(ShipPosition(), start), 0.01f);
+
+    held += Vec2(-1, 0) * pixelsPerUnit;
+    InputFeed::FingerMove(finger, held);
+    RunSeconds(1);
+    EXPECT_LT(glm::distance(ShipPosition(), start + Vec3(-1, 0, 0)), 0.01f);
+}
+
 TEST_F(FlightTest, OnlyAScreenKnownToBeSmallIsAPhone)
 {
     for (const auto& [dpi, isPhone] : {std::pair(300.0f, true), {96, false}, {0, false}, {-1, false}}) {

@@ -120,6 +120,29 @@ TEST_F(Universe, TheWorldShrinksBySectorsAndByWhatTheShipCannotShow)
     EXPECT_NEAR(BackdropScale(), 0.1f, 1e-4) << "its lower limit";
 }
 
+TEST_F(Universe, TheZoneBannerComesInBelowTheTopBarsButtonsAndNumbers)
+{
+    LaunchBattle();
+    const auto boxOf = [](std::string_view name) {
+        const std::vector<ScreenSurvey::VisibleLabel> labels = ScreenSurvey::Labels();
+        const auto label = std::ranges::find(labels, name, [](const auto& seen) { return seen.object->name; });
+        return label == labels.end() ? std::optional<Box>() : label->shown;
+    };
+    const std::optional<ScreenSurvey::PressableControl> pause = ScreenSurvey::FindControl("PauseScreen/Pause");
+    ASSERT_TRUE(pause);
+    int framesShown = 0;
+    for (int frame = 0; frame < 6 * framesPerSecond; ++frame) {
+        RunFrame();
+        const std::optional<Box> zoneName = boxOf("ZoneName");
+        if (!zoneName)
+            continue;
+        ++framesShown;
+        for (const std::optional<Box>& other : {std::optional(pause->box), boxOf("Score"), boxOf("Clock")})
+            ASSERT_TRUE(other && zoneName->Intersection(*other).IsEmpty()) << "frame " << frame;
+    }
+    EXPECT_GT(framesShown, framesPerSecond);
+}
+
 TEST_F(Universe, ASecondBattleKeepsTheSceneryAndGetsANewMap)
 {
     LaunchBattle();

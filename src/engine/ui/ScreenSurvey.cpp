@@ -71,9 +71,10 @@ std::vector<VisibleLabel> Labels()
             if (!label || !label->IsLive() || label->Alpha() * placement.tint.a < faintestVisible)
                 return;
             const Box box = placement.ToPixels(label->TextBounds());
-            if (!box.Intersection(placement.clip).IsEmpty())
+            const Box shown = box.Intersection(placement.clip);
+            if (!shown.IsEmpty())
                 labels.push_back(
-                    {object, RichText::Parse(label->Text()).text, box,
+                    {object, RichText::Parse(label->Text()).text, box, shown,
                      label->Overflows() || label->BreaksWords() || LeavesScreen(object, box, placement.clip)});
         });
     }

@@ -11,6 +11,8 @@ struct VisibleLabel {
     /// Without its tags.
     std::string text;
     Box box;
+    /// The part of the box that the screen and the masks above it let through.
+    Box shown;
     /// It does not fit its rectangle, fits only by breaking a word, or leaves the screen other than under a mask.
     bool overflows = false;
 };

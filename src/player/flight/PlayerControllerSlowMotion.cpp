@@ -64,6 +64,7 @@ void PlayerController::InitTouchStatus()
     releaseWait = 0;
     ApplySlowMotion();
     isIdle = true;
+    steering.Regrip();
 }
 
 void PlayerController::SetFloatingUiWithPlayerPos(bool isSlow)
