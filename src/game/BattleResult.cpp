@@ -27,7 +27,6 @@ constexpr double bossValueAsProgress = 100;
 
 /// The time that the icon would take for the whole of the last zone. It crosses each earlier one in a fade time.
 constexpr float lastZoneFT = 4;
-constexpr float rewindSeconds = 0.01f;
 constexpr int percentPerCoinFlight = 10;
 /// The count of semitones at which a sound has its own pitch.
 constexpr int naturalPitchCount = 12;
@@ -118,12 +117,10 @@ void BattleResult::AnimateResult()
     flight = Tweens::NewSequence(this).OnRealTime();
     for (int zone = 0; zone < zonesCompleted; ++zone)
         flight.Then(FlyIcon(0, 1, fadeTime)).Call([this] { ResultPerZone(); });
-    flight.Then(FlyIcon(zonesCompleted > 0 ? 1 : 0, 0, rewindSeconds))
-        .Then(FlyIcon(0, progress, lastZoneFT * fadeTime * progress))
-        .OnComplete([this, zonesCompleted] {
-            ghostImage->SetEnabled(true);
-            Run(SpawnCrackers(CrackerNum() - zonesCompleted - 1));
-        });
+    flight.Then(FlyIcon(0, progress, lastZoneFT * fadeTime * progress)).OnComplete([this, zonesCompleted] {
+        ghostImage->SetEnabled(true);
+        Run(SpawnCrackers(CrackerNum() - zonesCompleted - 1));
+    });
 }
 
 Tween BattleResult::FlyIcon(float fromProgress, float toProgress, float seconds)
@@ -135,16 +132,18 @@ Tween BattleResult::FlyIcon(float fromProgress, float toProgress, float seconds)
 
 void BattleResult::ResultPerZone()
 {
-    // The zone that the icon has just crossed is paid to its end, which no frame may have seen.
-    if (countUp.zonesBegun > 0)
+    // The zone that the icon has just crossed is paid to its end, which no frame may have seen. The next zone starts
+    // at the bar's left end at once, so that what the icon passes of it in this same frame is paid as well.
+    if (countUp.zonesBegun > 0) {
         AddFlightBonus();
+        ProgressIndicator::Instance->ShowProgress(resultFighterIcon->Owner(), 0);
+    }
     const int zone = BattleManager::Instance->startedZoneIndex_Battle + countUp.zonesBegun;
     const int lastZone = GameController::CurrentZoneIndex();
     GameController::UpdateSectorLabel(zone, false);
     ProgressIndicator::Instance->bossIconImg->SetEnabled(destroyedBossNum > 0 && zone + destroyedBossNum >= lastZone);
 
-    // At the end of a zone the icon stands at its right end, from which the next zone's count must not start.
-    countUp.percent = IconPercent();
+    countUp.percent = 0;
     countUp.bonusPerPercent = firstZoneBonusPerPercent * GameController::DoubleClampedPow(bonusGrowthPerZone, zone) *
                               GameController::GetPerkValue(PerkType::MltplyBonusGain);
     countUp.battleCoinValue = zone == lastZone ? GameController::PerkedBattleCoinValue()

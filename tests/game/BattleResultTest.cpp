@@ -3,6 +3,8 @@
 #include "core/UtilityTool.h"
 #include "economy/RareCoin.h"
 #include "engine/input/InputFeed.h"
+#include "game/BattleManager.h"
+#include "game/ProgressIndicator.h"
 #include "story/DialogueManager.h"
 #include "tests/support/GameTest.h"
 #include "text/LanguageManager.h"
@@ -136,25 +138,43 @@ TEST_F(BattleResultTest, TheTitleNamesWhatTheBattleGained)
     }
 }
 
-/// A machine that draws the count-up in fewer frames is paid for every percent all the same.
-TEST_F(BattleResultTest, ASlowMachinePaysTheWholeFlightBonus)
+/// Every percent that the icon passes is paid once at any frame rate, in every zone that it crosses, including the
+/// percents that it passes in the frame in which it starts a zone again at the bar's left end.
+TEST_F(BattleResultTest, EveryFrameRatePaysTheWholeFlightBonus)
 {
-    Game::sectorIndex = Game::GetSubSec0SectorIndexFromMetaSecIndex(1) + 1;
-    RunFrames(2);
-    Game::BreakBattle(true);
-    constexpr int framesPerSecond = 24;
-    constexpr float frame = 1.0f / framesPerSecond;
-    for (int count = 0; count < 8 * framesPerSecond; ++count) {
-        device.clock = device.clock.AddSeconds(frame);
-        App().RunFrame(frame);
-    }
-    const double score = Game::currentScore;
-    Result().PressConfirm();
+    struct Case {
+        int framesPerSecond;
+        int zonesCrossed;
+    };
+    for (const Case c : {Case{24, 1}, Case{60, 2}, Case{10, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.framesPerSecond << " frames a second across " << c.zonesCrossed);
+        // Short of the record, so that no boss is paid.
+        Game::univProgress.dstRecord = {9, 0};
+        Game::currentScore = 1;
+        const int startZone = BattleManager::Instance->startedZoneIndex_Battle;
+        Game::sectorIndex = Game::GetSubSec0SectorIndexFromMetaSecIndex(startZone + c.zonesCrossed) + 1;
+        RunFrames(2);
+        Game::BreakBattle(true);
+        const float frame = 1.0f / static_cast<float>(c.framesPerSecond);
+        for (int count = 0; count < 10 * c.framesPerSecond; ++count) {
+            device.clock = device.clock.AddSeconds(frame);
+            App().RunFrame(frame);
+        }
+        ASSERT_TRUE(Result().isShowingResult);
 
-    // The whole first zone at 2 a percent, its boss, and 16 for each percent of the second zone.
-    const int percent = Game::univProgress.dstRecord.progressPercent;
-    ASSERT_EQ(Game::univProgress.dstRecord.zoneIndex, 1);
-    EXPECT_NEAR(Game::currentScore - score, 200 + 1600 + 16 * percent, 16);
+        // A percent is worth 2 in the first zone and eight times more in each further one.
+        const auto perPercent = [](int zone) { return 2 * std::pow(8.0, zone); };
+        double expected = 0;
+        for (int zone = startZone; zone < startZone + c.zonesCrossed; ++zone)
+            expected += 100 * perPercent(zone);
+        expected +=
+            perPercent(startZone + c.zonesCrossed) * CeilToInt(ProgressIndicator::metaSectorProgressValue_MSec * 100);
+        const double score = Game::currentScore;
+        Result().PressConfirm();
+        EXPECT_NEAR(Game::currentScore - score, expected, 0.5);
+        PlayUntil([] { return Game::battleSubstate == BATTLE_SUBSTATE::None; });
+        LaunchBattle();
+    }
 }
 
 TEST_F(BattleResultTest, ClaimingEarlyStopsTheCountUp)
