@@ -181,6 +181,28 @@ TEST_F(GameFlowTest, APanelOpenedAgainWhileItFadesOutStays)
     EXPECT_TRUE(Game::startButton->IsUsable());
 }
 
+// A video stops the scaled clock under the dialog's opening fade, and the music after it shortens the closing one, so
+// the opening fade ends last.
+TEST_F(GameFlowTest, TheMenuComesBackWhenTheDialogClosesBeforeItsOpeningFadeEnds)
+{
+    Boot();
+    Game::bgmBPM = 120;
+    Game::EnableDialoguePanel(FADE::inTarget, DialogType::ContinueFee);
+    RunFrames(2);
+    Game::SetTimeScale(0);
+    RunFrames(60);
+    Game::ResetTimeScale();
+    Game::bgmBPM = 240;
+    Game::EnableDialoguePanel(FADE::toBase, DialogType::ContinueFee);
+    RunUntil([] { return !Game::isCrossFadingPanels; });
+
+    EXPECT_EQ(Game::mainMenuPanel->Alpha(), 1);
+    EXPECT_TRUE(Game::mainMenuPanel->IsInteractable());
+    EXPECT_EQ(Game::dialoguePanel->Alpha(), 0);
+    EXPECT_FALSE(Game::dialoguePanel->Owner().IsActive());
+    EXPECT_TRUE(Game::startButton->IsUsable());
+}
+
 TEST_F(GameFlowTest, BackQuitsOnlyWhileItsOwnPromptShows)
 {
     Boot();

@@ -9,8 +9,17 @@
 #include "game/GameController.h"
 #include "text/LanguageManager.h"
 
+#include <cstdint>
+#include <unordered_map>
+
 namespace outgrow {
 namespace {
+
+/// The latest cross-fade to move each panel. A fade that began earlier gives way to it: two fades over one panel can
+/// end in either order (a video stops the scaled clock under one of them, and the music sets their lengths), and the
+/// panel must end as the later fade leaves it.
+std::unordered_map<const CanvasGroup*, std::uint64_t> panelFades;
+std::uint64_t lastFade = 0;
 
 void SetTouchable(CanvasGroup& panel, bool isTouchable)
 {
@@ -103,6 +112,9 @@ Routine PanelSwitching::CrossFadePanel(Ref<CanvasGroup> basePanel, Ref<CanvasGro
         Running(const Running&) = delete;
         Running& operator=(const Running&) = delete;
     } running;
+    const std::uint64_t fade = ++lastFade;
+    panelFades[appearing.Get()] = panelFades[vanishing.Get()] = fade;
+    const auto isMoving = [fade](const Ref<CanvasGroup>& panel) { return panelFades[panel.Get()] == fade; };
     SetCanvas(true, gameState);
     if (isOpening) {
         latestOpened = targetPanel;
@@ -116,16 +128,22 @@ Routine PanelSwitching::CrossFadePanel(Ref<CanvasGroup> basePanel, Ref<CanvasGro
     const float duration = FadeTime();
     for (const double end = Time::Now() + duration; Time::Now() < end;) {
         const float remaining = static_cast<float>(end - Time::Now()) / duration;
-        SetTouchable(*appearing, false);
-        SetTouchable(*vanishing, false);
-        appearing->SetAlpha(1 - remaining);
-        vanishing->SetAlpha(remaining);
+        if (isMoving(appearing)) {
+            SetTouchable(*appearing, false);
+            appearing->SetAlpha(1 - remaining);
+        }
+        if (isMoving(vanishing)) {
+            SetTouchable(*vanishing, false);
+            vanishing->SetAlpha(remaining);
+        }
         co_await NextFrame();
     }
 
-    UtilityTool::SetCanvasGroup(*appearing, true);
-    UtilityTool::SetCanvasGroup(*vanishing, false);
-    if (togglesTarget && !isOpening && latestOpened != targetPanel)
+    if (isMoving(appearing))
+        UtilityTool::SetCanvasGroup(*appearing, true);
+    if (isMoving(vanishing))
+        UtilityTool::SetCanvasGroup(*vanishing, false);
+    if (togglesTarget && !isOpening && latestOpened != targetPanel && isMoving(targetPanel))
         targetPanel->Owner().SetActive(false);
     SetCanvas(false, gameState);
     if (!isOpening && gameState == GAME_STATE::MainMenu)
