@@ -40,6 +40,9 @@ TEST_F(UntranslatedWords, AFixedTextLetsThroughOnlyItself)
         {"LEVEL UP : 自動", {}},
         {"START", {}},
         {"MONDAY", {"monday"}},
+        {"Shop/Hangar", {"shop", "hangar"}},
+        {"/home/ada/.local/share/outgrow/Ada.save", {}},
+        {"data/services/backup.save", {}},
         {LanguageManager::Get(WORD_KEY::dg_CANCEL), {}},
     };
     for (const auto& [shown, unknown] : cases)

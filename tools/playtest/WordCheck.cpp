@@ -26,9 +26,9 @@ bool IsSpace(char c)
     return c == ' ' || c == '\n' || c == '\t';
 }
 
-/// Words of two letters or more: a lone letter is a unit or a button's name more often than a word. A file's path is
-/// no caption, and has no words.
-std::vector<std::string> WordsOf(std::string_view text)
+/// A file's path (from the root, or through two folders or more) or an address is no caption, and has no words; two
+/// words joined by one slash are words.
+std::string WithoutPaths(std::string_view text)
 {
     std::string withoutPaths(text);
     for (size_t at = withoutPaths.find('/'); at != std::string::npos; at = withoutPaths.find('/', at + 1)) {
@@ -38,10 +38,17 @@ std::vector<std::string> WordsOf(std::string_view text)
             --begin;
         while (end < withoutPaths.size() && !IsSpace(withoutPaths[end]))
             ++end;
-        withoutPaths.replace(begin, end - begin, end - begin, ' ');
+        const std::string_view token = std::string_view(withoutPaths).substr(begin, end - begin);
+        if (token.starts_with('/') || std::ranges::count(token, '/') >= 2 ||
+            token.find("://") != std::string_view::npos)
+            withoutPaths.replace(begin, end - begin, end - begin, ' ');
     }
-    text = withoutPaths;
+    return withoutPaths;
+}
 
+/// Words of two letters or more: a lone letter is a unit or a button's name more often than a word.
+std::vector<std::string> WordsOf(std::string_view text)
+{
     std::vector<std::string> words;
     std::string word;
     int letters = 0;
@@ -132,7 +139,7 @@ std::vector<std::string> WordCheck::Unknown(std::string_view text)
 {
     if (const int language = static_cast<int>(outgrow::GameController::systemLanguage); language != tableLanguage)
         LearnTableOf(language);
-    std::string rest = OneSpaced(text);
+    std::string rest = OneSpaced(WithoutPaths(text));
     for (const std::string& phrase : fixed) {
         for (size_t at = rest.find(phrase); at != std::string::npos; at = rest.find(phrase, at + 1)) {
             const std::string_view before = std::string_view(rest).substr(0, at);
