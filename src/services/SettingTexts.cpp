@@ -10,6 +10,8 @@
 #include "text/FormatNumber.h"
 #include "text/LanguageManager.h"
 
+#include <ranges>
+
 namespace outgrow::SettingTexts {
 namespace {
 
@@ -147,13 +149,25 @@ std::string Status()
 
 std::string ControllerManual()
 {
-    // The buttons keep their fixed names; the skills are called what the rest of the game calls them.
-    return fmt::format(
+    // The buttons keep their fixed names; the skills are called what the rest of the game calls them. Every line
+    // opens with its button, so every line reads from the left, in Arabic too, where a skill's name alone would turn
+    // its line and put its button on the other side.
+    std::string manual = fmt::format(
         "----BATTLE----\nMENU : PAUSE\nA  : SHOT\nX  : {}\nY  : {}\nB  : {}\nL1 : {}\nR1 : {}\nL2 : BUSTER\n"
         "R2 : BOMB\n\n----MAIN MENU----\nMENU : START\nA  : POWER Lv\nX  : TIME Lv\nY  : WEAPON Lv\n"
         "B  : SIZE Lv\nR1 : BONUS♦\n\n\n----DIALOG----\nL1 : CANCEL\nR1 : YES\n",
         Word(skillName_Hellfire), Word(skillName_GiantGrowth), Word(skillName_Clone), Word(skillName_Critical),
         Word(skillName_GoldFinger));
+    constexpr std::string_view leftToRight = "\u200E";
+    std::string marked;
+    for (const auto line : std::views::split(std::string_view(manual), '\n')) {
+        if (!line.empty())
+            marked += leftToRight;
+        marked.append(line.begin(), line.end());
+        marked += '\n';
+    }
+    marked.pop_back();
+    return marked;
 }
 
 std::string LevelUpMode()

@@ -1,7 +1,12 @@
 #include "services/SettingMenu.h"
 
 #include "audio/AudioManager.h"
+#include "engine/text/GlyphMesh.h"
+#include "services/SettingTexts.h"
 #include "tests/support/GameTest.h"
+#include "text/LanguageManager.h"
+
+#include <ranges>
 
 namespace outgrow {
 namespace {
@@ -74,6 +79,27 @@ TEST_F(SettingMenuTest, AnEmptyOrUnknownAddressOpensNothing)
     for (int index = -1; index <= 6; ++index)
         SettingMenu::PressUrls(index);
     EXPECT_EQ(device.openedAddresses.size(), 6u);
+}
+
+/// The pad's guide lists a button and what it does on each line. In Arabic some of those are skills' names, and each
+/// line must still show its button on the same side as the others.
+TEST_F(SettingMenuTest, EveryLineOfThePadGuideShowsItsButtonAtTheLeftInArabic)
+{
+    LanguageManager::Apply(SystemLanguage::Arabic);
+    int checked = 0;
+    for (const auto part : std::views::split(SettingTexts::ControllerManual(), '\n')) {
+        const std::string line(part.begin(), part.end());
+        const size_t colon = line.find(" : ");
+        if (colon == std::string::npos)
+            continue;
+        const std::string button = line.substr(0, line.find(' '));
+        const TextLayout shaped = TextLayout::Shape("<color=red>" + button + "</color>" + line.substr(button.size()),
+                                                    {.alignment = TextAnchor::UpperLeft}, {400, 0});
+        const auto leftmost = std::ranges::min(shaped.glyphs, {}, [](const auto& glyph) { return glyph.origin.x; });
+        EXPECT_EQ(leftmost.color, Color::red) << line;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 17);
 }
 
 } // namespace

@@ -295,9 +295,11 @@ TEST_F(Portal, TheSlotsKeepTheLongestUniversesAndANewOneStartsWithTheirLevels)
 }
 
 /// One word names a universe before its number and counts universes after a number, so it must read well both ways
-/// in languages whose nouns change with the count.
+/// in languages whose nouns change with the count. The source line is refitted to each language's sizes, which halve
+/// it in Russian, and must stay readable.
 TEST_F(Portal, TheUniverseWordReadsBeforeItsNumberAndAfterACount)
 {
+    constexpr int smallestReadable = 10;
     using enum SystemLanguage;
     struct Reading {
         SystemLanguage language;
@@ -318,7 +320,9 @@ TEST_F(Portal, TheUniverseWordReadsBeforeItsNumberAndAfterACount)
     for (const auto& [language, source, bookmark] : readings) {
         LanguageManager::Apply(language);
         RunFrames(12);
-        EXPECT_EQ(RichText::Parse(Scene::Find("CarryOvers/Source")->Require<Label>().Text()).text, source);
+        const Label& sourceLabel = Scene::Find("CarryOvers/Source")->Require<Label>();
+        EXPECT_EQ(RichText::Parse(sourceLabel.Text()).text, source);
+        EXPECT_GE(sourceLabel.FontSize(), smallestReadable) << source;
         BookMarkUniverse::Instance->AddBookmark();
         EXPECT_THAT(Caption::Instance->Message(), testing::StartsWith(bookmark + "\n\n"));
         WaitOutCaption();

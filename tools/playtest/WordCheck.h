@@ -9,11 +9,13 @@
 namespace playtest {
 
 /// Finds the words in Latin letters that a label shows and that neither the game's table has in the player's language
-/// nor a list of fixed words holds: English captions that were never given to the translators. A language in Latin
+/// nor a list of fixed texts holds: English captions that were never given to the translators. A language in Latin
 /// letters shares many words with English, so it is the others that find most.
 class WordCheck {
 public:
-    /// The list has one word or name a line, and comments after "#".
+    /// The list has fixed texts and names as a screen shows them, one a line or several parted by " | ", and lines of
+    /// comment that begin with "#". A fixed text lets through only itself, whole and in its own case: not a word of it
+    /// that stands alone, nor a word that merely begins or ends with it.
     explicit WordCheck(const std::filesystem::path& fixedWords);
 
     /// In the order in which the text has them, each once.
@@ -22,7 +24,7 @@ public:
 private:
     void LearnTableOf(int language);
 
-    std::set<std::string> fixed;
+    std::vector<std::string> fixed;
     std::set<std::string> table;
     int tableLanguage = -1;
 };

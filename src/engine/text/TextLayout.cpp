@@ -39,14 +39,18 @@ bool IsRightToLeftScript(char32_t character)
 
 /// A line that holds any right-to-left writing reads right to left, also where it opens with a Latin word or a
 /// number, so that a list of "name : value" lines keeps one order. A mark at its start, which shows nothing, says so.
-/// Lines without such writing keep their own direction. Returns whether it marked any.
+/// Lines without such writing keep their own direction, and so does a line that opens with a left-to-right mark: its
+/// writer has said which way it reads. Returns whether it marked any.
 bool MarkRightToLeftLines(RichText& rich)
 {
     constexpr std::string_view mark = "\u200F";
+    constexpr std::string_view leftToRightMark = "\u200E";
     bool isMarked = false;
     for (size_t begin = 0; begin < rich.text.size();) {
         const size_t end = std::min(rich.text.find('\n', begin), rich.text.size());
         std::string_view line = std::string_view(rich.text).substr(begin, end - begin);
+        if (line.starts_with(leftToRightMark))
+            line = {};
         bool hasRightToLeft = false;
         while (!line.empty() && !hasRightToLeft)
             hasRightToLeft = IsRightToLeftScript(Utf8::TakeFirst(line));

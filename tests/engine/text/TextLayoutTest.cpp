@@ -87,6 +87,14 @@ TEST(TextLayout, ALineWithoutArabicInAnArabicTextKeepsItsOwnOrder)
     EXPECT_EQ(sign->origin.x, rightmost) << "the sign stays after the word";
 }
 
+TEST(TextLayout, ALineThatOpensWithALeftToRightMarkReadsFromTheLeftThoughItHoldsArabic)
+{
+    const TextLayout layout =
+        TextLayout::Shape("\u200E<color=red>X</color> : نار الجحيم", {.alignment = TextAnchor::UpperLeft}, {400, 0});
+    const auto leftmost = std::ranges::min(layout.glyphs, {}, [](const auto& glyph) { return glyph.origin.x; });
+    EXPECT_EQ(leftmost.color, Color::red);
+}
+
 TEST(TextLayout, BestFitTakesTheLargestSizeThatKeepsWordsWhole)
 {
     constexpr std::string_view text = "Geschwindigkeit <size=20>2</size>";
