@@ -55,6 +55,7 @@ void CoverScreen::Awake()
 {
     Instance = this;
     storyFontSize = coverLabel->FontSize();
+    pressableFrameColor = confirmButtonFrame->GetColor();
     LanguageManager::RegisterText({coverLabel, coverTitleLabel});
 }
 
@@ -114,6 +115,12 @@ void CoverScreen::SetSurroundingsVisible(bool isVisible, bool isInBattle)
 
 Routine CoverScreen::WaitTapForADuration(float maxDuration, MSEC program)
 {
+    co_await WaitForReader(maxDuration, program);
+    Show(false);
+}
+
+Routine CoverScreen::WaitForReader(float maxDuration, MSEC program)
+{
     co_await typing;
     for (float left = program == MSEC::None ? maxDuration : 0; left > 0; left -= Time::Delta()) {
         if (Input::WasPointerPressed()) {
@@ -122,7 +129,6 @@ Routine CoverScreen::WaitTapForADuration(float maxDuration, MSEC program)
         }
         co_await NextFrame();
     }
-    Show(false);
 }
 
 MSEC CoverScreen::GetCurrentStoryProgress()
@@ -157,6 +163,7 @@ Routine CoverScreen::TypeStory(std::vector<std::string> pages, float maxDuration
 {
     pronptLabel->SetText(pronptSign);
     BlinkPronpt(Color::green);
+    LightFrame(false);
     confirmButtonFrame->SetEnabled(true);
     Tweens::Fade(confirmButtonFrame, 1, pronptDelayFT * GameController::FadeTime());
     if (GameController::stats.numberOfBattles == 0)
@@ -165,7 +172,6 @@ Routine CoverScreen::TypeStory(std::vector<std::string> pages, float maxDuration
         co_await WaitForPronpt();
 
     BlinkPronpt(Color::red);
-    confirmButtonFrame->SetColor(coverImage->GetColor());
     const float secondsPerCharacter = SecondsPerCharacter(pages, maxDuration);
     for (const std::string& page : pages) {
         co_await TypePage(page, secondsPerCharacter);
@@ -188,13 +194,24 @@ Routine CoverScreen::TypePage(std::string page, float secondsPerCharacter)
     co_await Seconds(pronptDelayFT * GameController::FadeTime());
 }
 
-/// The button is open only while a press is awaited, so that an early tap cannot skip a page.
+/// The button is open only while a press is awaited, so that an early tap cannot skip a page. Its frame lights up
+/// then, and only then, so that a player never waits on a prompt that looks dim, nor taps one that looks lit in vain.
 Routine CoverScreen::WaitForPronpt()
 {
     isPronptPressed = false;
     pronptButton->SetInteractable(true);
+    LightFrame(true);
     co_await Until([this] { return isPronptPressed; });
     pronptButton->SetInteractable(false);
+    LightFrame(false);
+}
+
+/// Unlit, the frame takes the cover's colour. Its alpha is the fade's.
+void CoverScreen::LightFrame(bool isLit)
+{
+    Color color = isLit ? pressableFrameColor : coverImage->GetColor();
+    color.a = confirmButtonFrame->GetColor().a;
+    confirmButtonFrame->SetColor(color);
 }
 
 void CoverScreen::BlinkPronpt(Color color)

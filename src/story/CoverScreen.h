@@ -26,6 +26,8 @@ class CoverScreen : public Behaviour {
     void HideTip() const { textPanel->SetActive(!tapHint->IsActiveSelf()); }
     /// Waits until the story has been read, or the tip tapped away or outlasted, and hides the cover.
     Routine WaitTapForADuration(float maxDuration, MSEC program);
+    /// The same, but the cover stays up: a battle that starts under it lifts it.
+    Routine WaitForReader(float maxDuration, MSEC program);
     /// Tells the story that is due after this battle, if any.
     Routine TellStory();
     static MSEC GetCurrentStoryProgress();
@@ -38,6 +40,7 @@ private:
     Routine TypeStory(std::vector<std::string> pages, float maxDuration);
     Routine TypePage(std::string page, float secondsPerCharacter);
     Routine WaitForPronpt();
+    void LightFrame(bool isLit);
     void BlinkPronpt(Color color);
     void StopTyping();
 
@@ -49,6 +52,8 @@ private:
     Ref<Label> pronptLabel;
     Ref<Button> pronptButton;
     Ref<Image> confirmButtonFrame;
+    /// The frame's colour in the template, which it wears while a press is awaited.
+    Color pressableFrameColor;
     /// Stands in for the prompt under a tip.
     Ref<Object> tapHint;
 

@@ -53,6 +53,44 @@ TEST_F(CoverScreenTest, AFingerThatLandsWhileAPageIsTypedTurnsNoPage)
     EXPECT_NE(Page(), Story::Get(MSEC::BurningC1)->pages.front());
 }
 
+// The frame round the prompt is lit while a press is awaited, and wears the cover's colour otherwise: at the first
+// launch, whose first page types without a press, and after a battle, where the first page waits for one, also when an
+// earlier story has left the frame unlit.
+TEST_F(CoverScreenTest, ThePromptIsLitExactlyWhileItAwaitsAPress)
+{
+    const Image& frame = Scene::Find("CoverPanel/Prompt/Frame")->Require<Image>();
+    const Image& cover = Scene::Find("CoverPanel/Sky")->Require<Image>();
+    const Button& prompt = Scene::Find("CoverPanel/Prompt")->Require<Button>();
+    const auto isUnlit = [&] {
+        const Color a = frame.GetColor(), b = cover.GetColor();
+        return a.r == b.r && a.g == b.g && a.b == b.b;
+    };
+    const auto readToTheEnd = [&] {
+        int frames = 0, lit = 0;
+        for (; frames < 60 * 60 && Cover().IsShowing(); ++frames) {
+            RunFrame();
+            ASSERT_EQ(isUnlit(), !prompt.IsInteractable()) << "after " << frames << " frames";
+            if (prompt.IsInteractable() && ++lit % 20 == 0)
+                Press("Prompt");
+        }
+        EXPECT_FALSE(Cover().IsShowing());
+        EXPECT_GT(lit, 0);
+    };
+
+    // The first page of a first launch's story types without a press. The count is put back at once, since the menu
+    // would start the demo battle while it is 0.
+    Game::stats.numberOfBattles = 0;
+    Cover().Show(true, CoverScreen::maxStoryDuration, MSEC::Beginning);
+    Game::stats.numberOfBattles = 1;
+    Cover().Run(Cover().WaitTapForADuration(CoverScreen::maxStoryDuration, MSEC::Beginning));
+    readToTheEnd();
+
+    for (int zone : {1, 0}) {
+        TellStoryOfZone(zone);
+        readToTheEnd();
+    }
+}
+
 TEST_F(CoverScreenTest, AStoryInArabicIsTypedAtTheSizeOfTheLatinScripts)
 {
     const auto storySize = [this](SystemLanguage language) {
