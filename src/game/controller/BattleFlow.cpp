@@ -63,14 +63,20 @@ Routine BattleFlow::ShowWarmUpCover()
 {
     const MSEC story = stats.numberOfBattles == 0 ? MSEC::Beginning : MSEC::None;
     CoverScreen::Instance->Show(true, CoverScreen::maxStoryDuration, story);
-    co_await CoverScreen::Instance->WaitTapForADuration(CoverScreen::maxStoryDuration, story);
+    // The opening story leads into the demo battle, so the warm-up pass and the menu that starts the demo stay behind
+    // the cover, and the demo's start lifts it.
+    if (story == MSEC::Beginning)
+        co_await CoverScreen::Instance->WaitForReader(CoverScreen::maxStoryDuration, story);
+    else
+        co_await CoverScreen::Instance->WaitTapForADuration(CoverScreen::maxStoryDuration, story);
     if (isJustAfterUniverseGen)
         co_await Seconds(2 * FadeTime());
 }
 
 Routine BattleFlow::ClearStageForLaunch()
 {
-    if (DemoBattle::IsPlaying())
+    // The menu fades out before the demo, unless the cover hides it.
+    if (DemoBattle::IsPlaying() && !CoverScreen::Instance->IsShowing())
         co_await Seconds(2 * FadeTime());
     PrepareBattle::Instance->EjectPlayer(false);
     co_await Seconds(FadeTime());

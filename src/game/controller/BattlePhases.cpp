@@ -35,6 +35,8 @@ Routine BattleFlow::BattleStarting()
     winningStreak_Battle = 0;
     GameController::Set3DBattleUI(true);
 
+    if (!isWarmingUpApp && CoverScreen::Instance->IsShowing())
+        CoverScreen::Instance->Show(false);
     co_await GameController::CrossFadePanel(mainMenuPanel, battlePanel, FADE::inTarget);
     PrepareBattle::Instance->LaunchPlayer();
     if (!isWarmingUpApp)
