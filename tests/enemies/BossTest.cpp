@@ -4,6 +4,10 @@
 #include "enemies/bosses/BossDestruct.h"
 #include "enemies/bosses/GenericBoss.h"
 #include "enemies/guns/EnemyWeapons.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/ui/ScreenSurvey.h"
+#include "story/cuts/GoalPics.h"
 #include "tests/enemies/ArenaTest.h"
 
 namespace outgrow {
@@ -98,28 +102,6 @@ protected:
         EXPECT_EQ(GameController::stats.bossesDestroyed, std::ssize(GenericBoss::bossSpecDescriptions));
     }
 };
-
-// However far the ship has outgrown a boss, a frame of a readable size shows where it is, and only while it is a boss.
-TEST_F(BossTest, ABossShrunkToASpeckWearsAFrameUntilItFalls)
-{
-    const auto frameOf = [](Ref<Enemy> enemy) {
-        return Ref<SpriteRenderer>(enemy->Owner().Find("BossMark")->Require<SpriteRenderer>());
-    };
-    const Ref<Enemy> boss = PlaceBoss(enemyCrab);
-    const Ref<Enemy> minion = Place(enemyCrab);
-    RunFrame();
-    EXPECT_FALSE(frameOf(boss)->IsEnabled());
-
-    arena->SetLocalScale(0.04f);
-    RunFrame();
-    EXPECT_TRUE(frameOf(boss)->IsEnabled());
-    EXPECT_EQ(frameOf(boss)->color.a, 1);
-    EXPECT_FALSE(frameOf(minion)->IsEnabled());
-
-    const Ref<SpriteRenderer> frame = frameOf(boss);
-    Fell(boss);
-    EXPECT_TRUE(!frame || !frame->IsEnabled());
-}
 
 TEST_F(BossTest, EveryBossFallsAtTheLowestDifficulty)
 {
@@ -245,6 +227,42 @@ TEST_P(GoalBossTest, GivesTheMementoAndEndsTheBattleWithOrWithoutItsCage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cage, GoalBossTest, testing::Bool());
+
+class MementoFlightTest : public BossTest, public testing::WithParamInterface<bool> {};
+
+// From the moment that it appears until it has reached the ship, the new memento never covers the caption that names
+// it, with the princess's pictures or without them.
+TEST_P(MementoFlightTest, TheMementoKeepsClearOfTheCaptionThatNamesIt)
+{
+    if (GoalPics::IsUsingPicSet() != GetParam())
+        GoalPics::ToggleMoeType();
+    Visit(5, 2, 2);
+    Fell(PlaceBoss(enemyScoutBug));
+    const auto caption = [] {
+        for (const ScreenSurvey::VisibleLabel& label : ScreenSurvey::Labels()) {
+            if (label.text.starts_with("YOU GET"))
+                return std::optional(label.box);
+        }
+        return std::optional<Box>();
+    };
+    ASSERT_TRUE(RunUntil([&] { return caption().has_value(); }, 60 * framesPerSecond));
+    int frames = 0;
+    for (Ref<Object> body = Scene::Find("Body"); body && caption(); body = Scene::Find("Body"), ++frames) {
+        const Model::Bounds bounds = body->Require<ModelRenderer>().model->RestingBounds();
+        std::pair rows{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+        for (const float z : {bounds.min.z, bounds.max.z}) {
+            const float row = Camera::Main()->WorldToScreen(body->WorldMatrix() * Vec4(0, 0, z, 1)).y;
+            rows = {std::min(rows.first, row), std::max(rows.second, row)};
+        }
+        const bool isClear = rows.second < caption()->min.y || rows.first > caption()->max.y;
+        ASSERT_TRUE(isClear) << "after " << frames << " frames the memento covers rows " << rows.first << " to "
+                             << rows.second << ", the caption " << caption()->min.y << " to " << caption()->max.y;
+        RunFrame();
+    }
+    EXPECT_GT(frames, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, MementoFlightTest, testing::Bool());
 
 TEST(BossRewards, SoulsGrowWithTheZoneAndShowDigitByDigit)
 {

@@ -7,6 +7,8 @@
 #include "enemies/bosses/BossContainer.h"
 #include "enemies/bosses/BossDestruct.h"
 #include "enemies/bosses/FoundHarpoon.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ModelRenderer.h"
 #include "game/GameController.h"
 #include "player/PlayerController.h"
 #include "results/DailyPlay.h"
@@ -27,8 +29,10 @@ constexpr float harpoonCaptionFT = 3;
 constexpr float mementoSmallScale = 0.1f;
 constexpr float mementoShownScale = 3;
 constexpr Vec3 mementoSpin{720};
-/// Up the screen, clear of the princess's picture.
-constexpr float mementoShownZ = 4.5f;
+/// Half the height of the two lines of a reward caption, in canvas units.
+constexpr float captionHalfHeight = 36;
+/// In world units, between the caption and the grown memento beneath it.
+constexpr float mementoCaptionGap = 0.25f;
 constexpr Vec3 beneathShip{0, -5, 0};
 constexpr float mementoFlightFT = 0.75f;
 constexpr float mementoShrinkFT = 0.25f;
@@ -38,6 +42,21 @@ Object& ShowRewardCaption(Vec3 position, std::string_view verb, std::string_view
     Label& label = GameController::GenerateBattleCaptionUI(position);
     label.SetText(fmt::format("<color=orange>YOU {}</color>\n<i>\"{}\"</i>", verb, name));
     return label.Owner();
+}
+
+/// Beneath the caption that names it, so that it hides no word of it as it grows and spins and then flies down to the
+/// ship. Whatever way it has turned, the memento reaches no farther from its centre than its bounds' corner.
+Vec3 ShownMementoPosition(const Object& body, float captionY)
+{
+    const Camera& camera = *Camera::Main();
+    const float canvasUnitsPerWorldUnit =
+        GameController::battleCanvas->Owner().Require<Rect>().Size().y / camera.height;
+    const float captionBottom = camera.Owner().Position().z + (captionY - captionHalfHeight) / canvasUnitsPerWorldUnit;
+    const Model::Bounds bounds = body.Require<ModelRenderer>().model->RestingBounds();
+    const float reach = glm::length(glm::max(glm::abs(bounds.min), glm::abs(bounds.max))) * mementoShownScale;
+    Vec3 position = GoalPics::EndPrincessPosition();
+    position.z = captionBottom - mementoCaptionGap - reach;
+    return position;
 }
 
 bool PRNG_HoldsHarpoon()
@@ -109,19 +128,17 @@ Routine BossDestruct::PresentMemento()
     GameController::ApplyTotalPerksToUniverse();
 
     const Ref<Object> body = memento.body;
-    body->SetPosition(GoalPics::EndPrincessPosition());
+    const Vec3 captionPosition = GoalPics::IsUsingPicSet() ? moe_textLabelPos : textLabelPos;
+    body->SetPosition(ShownMementoPosition(*body, captionPosition.y));
     body->SetLocalScale(mementoSmallScale);
     PrefabAtlas::Spawn(VfxTag::vfxLightShock, body->Position());
-    const bool hasPicture = GoalPics::IsUsingPicSet();
-    const Ref<Object> caption = ShowRewardCaption(hasPicture ? moe_textLabelPos : textLabelPos, "GET", memento.myName);
+    const Ref<Object> caption = ShowRewardCaption(captionPosition, "GET", memento.myName);
     AudioManager::PlaySE("jingle_item02");
 
     const float fadeTime = GameController::FadeTime();
     const Sequence show = Tweens::NewSequence(this)
                               .Then(Tweens::Scale(body, mementoShownScale, fadeTime))
                               .With(Tweens::RotateBy(body, mementoSpin, fadeTime));
-    if (hasPicture)
-        show.With(Tweens::Move(body, Along::Z, mementoShownZ, fadeTime));
     const Vec3 ship = PlayerController::Instance->Owner().Position();
     co_await show.Then(Tweens::Move(body, ship + beneathShip, mementoFlightFT * fadeTime))
         .Then(Tweens::Scale(body, mementoSmallScale, mementoShrinkFT * fadeTime));
