@@ -1,0 +1,112 @@
+#include "core/components/ParticleScaler.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+
+#include "tests/support/EngineTest.h"
+#include "tests/support/Make.h"
+#include "universe/scenery/BgParticleNames.h"
+#include <numeric>
+
+namespace outgrow {
+namespace {
+
+using engine::EngineTest;
+
+/// A landmark of space over the deep sky, as the background camera sees them, at the middle of the screen.
+class SpaceLandmark : public EngineTest {
+protected:
+    SpaceLandmark()
+    {
+        device.facts.screenSize = {180, 320};
+        root.Add<ParticleScaler>();
+        Object& sky = Instantiate(*LoadTemplate("Prefabs/BgParticles/starDustParticle"), &root);
+        sky.SetLocalPosition({0, -80, 21});
+        sky.SetEulerAngles({0, -180, 0});
+        // The dust that streams over the sky moves from frame to frame.
+        sky.Require<ParticleSystem>().SetEnabled(false);
+        deepSky = sky.Find("DeepSky")->Get<ParticleSystem>();
+    }
+
+    /// The light of each pixel round the middle of the screen, from 0 to 255.
+    std::vector<int> Lights()
+    {
+        RunFrames(1);
+        const Snapshot picture = device.CaptureScreen();
+        std::vector<int> lights;
+        for (int y = picture.size.y / 2 - middle; y < picture.size.y / 2 + middle; ++y) {
+            for (int x = picture.size.x / 2 - middle; x < picture.size.x / 2 + middle; ++x) {
+                const uint8_t* rgb = &picture.pixels[static_cast<size_t>(y * picture.size.x + x) * 4];
+                lights.push_back((rgb[0] * 3 + rgb[1] * 6 + rgb[2]) / 10);
+            }
+        }
+        return lights;
+    }
+
+    /// How far the lights stray from their mean: a shape of light and dark strays far, an even haze hardly at all.
+    static float Spread(const std::vector<int>& lights)
+    {
+        double sum = 0;
+        double squares = 0;
+        for (const int light : lights) {
+            sum += light;
+            squares += double(light) * light;
+        }
+        const double mean = sum / double(lights.size());
+        return static_cast<float>(std::sqrt(std::max(0.0, squares / double(lights.size()) - mean * mean)));
+    }
+
+    static float Mean(const std::vector<int>& lights)
+    {
+        return static_cast<float>(std::accumulate(lights.begin(), lights.end(), 0)) / static_cast<float>(lights.size());
+    }
+
+    struct Reading {
+        /// How much more the light strays with the landmark than over the bare sky.
+        float shape = 0;
+        /// How much lighter it makes the middle of the screen, on the whole.
+        float lift = 0;
+    };
+
+    /// How a landmark of that path reads at that size over the deep sky turned by that share of the colour wheel.
+    Reading Read(const std::string& path, float scale, float turn)
+    {
+        deepSky->pictureHue = turn;
+        Object& landmark = Instantiate(*LoadTemplate(path), &root);
+        landmark.SetLocalPosition({0, -100, 10});
+        landmark.SetLocalScale(scale);
+        landmark.SetActive(false);
+        RunFrames(30);
+        const std::vector<int> bare = Lights();
+        landmark.SetActive(true);
+        RunFrames(90);
+        const std::vector<int> with = Lights();
+        Destroy(landmark);
+        return {Spread(with) - Spread(bare), Mean(with) - Mean(bare)};
+    }
+
+    /// Half the side of the square, in pixels, where the landmark stands.
+    static constexpr int middle = 45;
+    Object& root = Scene::Create("env");
+    engine::Camera& camera = engine::Make<engine::Camera>(
+        "{layers: [BG_Particles], width: 11.25, backgroundColor: [0.01, 0.03, 0.05, 1]}", {0, 0, 10});
+    ParticleSystem* deepSky = nullptr;
+};
+
+// Every galaxy, wonder and cluster, at about the size that a zone gives it, is a shape of its own over any zone's deep
+// sky: a knot of stars or lines of light on darker space, and not a haze the colour of the sky. It stays dim.
+TEST_F(SpaceLandmark, EachStandsOutOfTheDeepSkyOfEveryZoneAndStaysDim)
+{
+    for (const auto& [folder, names, scale] :
+         {std::tuple{"Majors", EnumMembers(MAJOR_NAMES{}), 0.6f}, {"Clusters", EnumMembers(CLUSTER_NAMES{}), 1.2f}}) {
+        for (const EnumMember& name : names) {
+            for (const float turn : {0.0f, 1.0f / 3, 2.0f / 3}) {
+                const Reading reading = Read(fmt::format("Prefabs/BgParticles/{}/{}", folder, name.name), scale, turn);
+                EXPECT_GE(reading.shape, 3.5f) << name.name << " over a sky turned by " << turn;
+                EXPECT_LE(reading.lift, 48) << name.name << " over a sky turned by " << turn;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace outgrow
