@@ -69,6 +69,8 @@ class CoinShopMenu : public Behaviour,
 
     void OnExit_GameState_CoinCenter();
     void OnExitUniverse();
+    /// The renewal notice rides on that button, and leaves the screen with it.
+    void HangRenewalNotice(Object& button) { shopRenewalNofier_3DUI->SetParent(&button, Keep::LocalPose); }
 
 private:
     static bool IsAtWork();

@@ -48,6 +48,10 @@ void PrepareBattle::SetMainMenuTabs(bool isPreparingBattle)
 {
     MoveTabToDefault(*prepareBattleTab, isPreparingBattle);
     MoveTabToDefault(*beforeBattleTab, !isPreparingBattle);
+    // The notice that the shelves were restocked sits in a corner of the coin centre's button of the tab shown.
+    const Ref<Button>& shopButton = isPreparingBattle ? coinCenterButton : GameController::coinCenterButton;
+    if (shopButton)
+        CoinShopMenu::Instance->HangRenewalNotice(shopButton->Owner());
 }
 
 void PrepareBattle::MoveTabToDefault(CanvasGroup& tab, bool isActive)

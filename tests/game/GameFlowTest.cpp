@@ -79,6 +79,25 @@ TEST_F(GameFlowTest, ThePowerUpsGiveWayToTheBoostersWhileNoneIsAffordable)
     EXPECT_TRUE(RunUntil([] { return PrepareBattle::Instance->itemButtonTab->IsInteractable(); }, 600));
 }
 
+TEST_F(GameFlowTest, TheRenewalNoticeRidesOnTheCoinCentresButtonOfTheTabShown)
+{
+    Boot();
+    Object* notice = Scene::Find("RenewalNotice");
+    ASSERT_TRUE(notice);
+    const auto isOn = [notice](std::string_view button) {
+        const auto control = ScreenSurvey::FindControl(button);
+        return control && notice->Parent() == control->object.Get();
+    };
+    RunSeconds(1);
+    EXPECT_TRUE(isOn("MainMenu/CoinCentre"));
+    Press("MainMenu/Start");
+    RunSeconds(1);
+    EXPECT_TRUE(isOn("Modes/Shop"));
+    Press("PrepareTab/Back");
+    RunSeconds(1);
+    EXPECT_TRUE(isOn("MainMenu/CoinCentre"));
+}
+
 TEST_F(GameFlowTest, TheGamepadsStartKeyPreparesAndLaunchesAtTheUsualFee)
 {
     const auto permissions = [] { return Game::giftTimer->CurrentPermissions(GiftTimer::GIFT_NAME::StartButton); };

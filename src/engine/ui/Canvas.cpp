@@ -22,14 +22,23 @@ void ShrinkAboutCenter(Object& object, Placement& placement)
     placement.worldToPixels = glm::translate(shrink, -center) * placement.worldToPixels;
 }
 
-/// Returns false when the walk is to pass over the object and its descendants.
-bool Enter(Object& object, Canvas::Skip skip, Placement& placement)
+void Fade(Placement& placement, float alpha)
+{
+    placement.groupAlpha *= alpha;
+    placement.tint.a *= alpha;
+}
+
+/// Returns false when the walk is to pass over the object and its descendants. `childFade` is what a solid group
+/// leaves to fade its descendants with.
+bool Enter(Object& object, Canvas::Skip skip, Placement& placement, float& childFade)
 {
     if (const Canvas* canvas = object.Get<Canvas>(); !object.IsActive() || (canvas && !canvas->IsLive()))
         return false;
     if (const CanvasGroup* group = object.Get<CanvasGroup>(); group && group->IsLive()) {
-        placement.groupAlpha *= group->Alpha();
-        placement.tint.a *= group->Alpha();
+        if (group->IsSolid())
+            childFade = group->Alpha();
+        else
+            Fade(placement, group->Alpha());
         placement.takesTaps &= group->BlocksTaps();
     }
     if (skip == Canvas::Skip::Invisible ? placement.tint.a <= 0 : !placement.takesTaps)
@@ -50,9 +59,11 @@ bool Enter(Object& object, Canvas::Skip skip, Placement& placement)
 
 void WalkTree(Object& object, Canvas::Skip skip, Placement placement, const Canvas::Visitor& visit)
 {
-    if (!Enter(object, skip, placement))
+    float childFade = 1;
+    if (!Enter(object, skip, placement, childFade))
         return;
     visit(object, placement);
+    Fade(placement, childFade);
     for (Object* child : object.Children())
         WalkTree(*child, skip, placement, visit);
 }

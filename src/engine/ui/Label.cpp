@@ -25,9 +25,24 @@ TextStyle Label::Style() const
     return {font, static_cast<float>(size), lineSpacing, align, bold, italic, wrap, static_cast<float>(minSize)};
 }
 
+const std::string& Label::Shown()
+{
+    if (!marks)
+        return text;
+    marked = text;
+    const size_t first = text.find_first_not_of(" \n");
+    if (first == std::string::npos || text.find_first_not_of(" \n", first + 1) != std::string::npos)
+        return marked;
+    if (text[first] == 'v')
+        marked.replace(first, 1, "\u2714");
+    else if (text[first] == 'x')
+        marked.replace(first, 1, "\u00D7");
+    return marked;
+}
+
 const TextLayout& Label::Shaped()
 {
-    if (shown.Refresh(text, Style(), glm::max(Rect::BoundsOf(Owner()).Size(), 0.0f)))
+    if (shown.Refresh(Shown(), Style(), glm::max(Rect::BoundsOf(Owner()).Size(), 0.0f)))
         mesh = outlineMesh = {};
     return shown.layout;
 }
@@ -36,7 +51,7 @@ Vec2 Label::PreferredSize(float width)
 {
     TextStyle unshrunk = Style();
     unshrunk.minSize = 0;
-    measured.Refresh(text, unshrunk, {width, 0});
+    measured.Refresh(Shown(), unshrunk, {width, 0});
     return glm::ceil(measured.layout.size);
 }
 

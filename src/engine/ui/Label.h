@@ -7,7 +7,7 @@ namespace engine {
 
 /// Rich text in a rectangle. It is shaped only when drawn or measured, so setting it every frame is cheap.
 class Label : public Graphic {
-    COMPONENT(Label, Graphic, text, font, size, align, lineSpacing, bold, italic, wrap, minSize)
+    COMPONENT(Label, Graphic, text, font, size, align, lineSpacing, bold, italic, wrap, minSize, marks)
 
     const std::string& Text() const { return text; }
     /// Pass text from outside the game through `RichText::Literal` first.
@@ -45,6 +45,8 @@ private:
     };
 
     TextStyle Style() const;
+    /// The text as it is drawn.
+    const std::string& Shown();
     const TextLayout& Shaped();
     void PaintMesh(Painter& painter, const Placement& placement, const GlyphMesh& glyphs,
                    std::optional<Color> outlineColor) const;
@@ -59,7 +61,11 @@ private:
     bool wrap = true;
     /// Best fit shrinks the text as far as this; 0 switches it off.
     int minSize = 10;
+    /// A text that is nothing but the letter "v" or "x", give or take spaces and line breaks, is a mark: "v" for
+    /// done is drawn as a check mark, and "x", which takes turns with "+" to twinkle, as a plus turned aside.
+    bool marks = false;
 
+    std::string marked;
     Shaping shown;
     Shaping measured;
     Resolution resolution;

@@ -105,5 +105,24 @@ TEST_F(LayoutTest, TheSurveyListsWhatCanBeReadAndMarksWhatDoesNotFit)
                                   std::pair("Geschwindigkeitsbegrenzung", true), std::pair("Off the edge", true)));
 }
 
+TEST_F(LayoutTest, ALabelOfMarksDrawsALoneVOrXAsACheckOrACross)
+{
+    Show(R"(
+  Done: {Rect: {size: 60}, Label: {text: v, marks: true}}
+  News: {Rect: {size: 60}, Label: {text: "\n x", marks: true}}
+  Word: {Rect: {size: 60}, Label: {text: vox, marks: true}}
+  Check: {Rect: {size: 60}, Label: {text: "\u2714"}}
+  Cross: {Rect: {size: 60}, Label: {text: "\n \u00D7"}}
+  Letter: {Rect: {size: 60}, Label: {text: v}}
+  Plain: {Rect: {size: 60}, Label: {text: vox}}
+)");
+    const auto width = [this](std::string_view name) { return Get<Label>(name).PreferredSize(); };
+    EXPECT_EQ(width("Done"), width("Check"));
+    EXPECT_NE(width("Done"), width("Letter"));
+    EXPECT_EQ(width("News"), width("Cross"));
+    EXPECT_EQ(width("Word"), width("Plain"));
+    EXPECT_EQ(Get<Label>("Done").Text(), "v") << "the game's text stays as it was set";
+}
+
 } // namespace
 } // namespace engine

@@ -45,6 +45,28 @@ TEST_F(PaintTest, FillsMasksGroupsAndModelsShowWhereTheyShould)
     EXPECT_EQ(ColorAt(picture, 240, 500), glm::ivec3(0, 0, 255));
 }
 
+TEST_F(PaintTest, ASolidGroupFadesOnlyWhatLiesOnItsPicture)
+{
+    Show(R"(
+  Ground: {Rect: {}, Image: {color: black}}
+  Fading:
+    Rect: {anchor: TopLeft, size: 100}
+    CanvasGroup: {alpha: 0.5}
+    children: {Fading: {Rect: {}, Image: {color: blue}, CanvasGroup: {alpha: 0.5, solid: true}}}
+  Row:
+    Rect: {anchor: BottomLeft, size: 100}
+    Image: {color: blue}
+    CanvasGroup: {alpha: 0.5, solid: true}
+    children: {Word: {Rect: {anchor: Left, size: 50}, Image: {color: red}}}
+)");
+    const Snapshot picture = device.CaptureScreen();
+    EXPECT_EQ(ColorAt(picture, 75, 50), glm::ivec3(0, 0, 255));
+    EXPECT_NEAR(ColorAt(picture, 25, 50).r, 128, 2);
+    EXPECT_NEAR(ColorAt(picture, 25, 50).b, 128, 2);
+    // The groups above still fade it.
+    EXPECT_NEAR(ColorAt(picture, 50, 750).b, 128, 2);
+}
+
 TEST_F(PaintTest, TheKitDrawsAtAnySizeOfWindow)
 {
     Instantiate(*LoadTemplate("Prefabs/Sheets/Kit"));
