@@ -2,6 +2,7 @@
 #include "player/PlayerController.h"
 #include "player/ShipSelector.h"
 #include "player/ShipShowcase.h"
+#include "story/DialogueManager.h"
 #include "tests/support/GameTest.h"
 #include "text/LanguageManager.h"
 
@@ -88,6 +89,22 @@ TEST_F(HangarScreenTest, ATrialIsNoWayIntoAnotherShip)
     EXPECT_EQ(GameController::gameState, GAME_STATE::MainMenu);
     EXPECT_EQ(PlayerController::CurrentShipType(), s2_Wasp);
     EXPECT_FALSE(Owns(s2_Wasp));
+}
+
+// The trial closes the hangar as the video's reward is paid, while the dialog that played it fades back to the hangar.
+TEST_F(HangarScreenTest, ATrialPaidByAVideoLeavesTheHangarClosed)
+{
+    Open();
+    Press("ShipSettingPanel/Next");
+    Press("ShipSettingPanel/Next");
+    Press("Rent");
+    PlayUntil([] { return !DialogueManager::isOpen && GameController::CanControlMainMenu(); });
+
+    EXPECT_EQ(GameController::gameState, GAME_STATE::MainMenu);
+    EXPECT_FALSE(GameController::shipSettingPanel->Owner().IsActive());
+    EXPECT_FALSE(ScreenSurvey::FindControl("ShipSettingPanel/Next"));
+    EXPECT_EQ(GameController::mainMenuPanel->Alpha(), 1);
+    EXPECT_TRUE(GameController::startButton->IsUsable());
 }
 
 } // namespace

@@ -15,11 +15,49 @@
 namespace outgrow {
 namespace {
 
-/// The latest cross-fade to move each panel. A fade that began earlier gives way to it: two fades over one panel can
-/// end in either order (a video stops the scaled clock under one of them, and the music sets their lengths), and the
-/// panel must end as the later fade leaves it.
-std::unordered_map<const CanvasGroup*, std::uint64_t> panelFades;
+/// The running cross-fade that moves each panel. Two fades over one panel can end in either order (a video stops the
+/// scaled clock under one of them, and the music sets their lengths), so the panel is left as the one that holds it
+/// leaves it. A later fade takes a panel over, except that a fade which only brings its base back, as a dialog that
+/// closes does, leaves alone a panel that a running fade opens or closes: renting a ship closes the hangar while the
+/// dialog that played its video fades back to it.
+struct PanelHold {
+    std::uint64_t fade;
+    bool isTarget;
+};
+std::unordered_map<const CanvasGroup*, PanelHold> panelHolds;
 std::uint64_t lastFade = 0;
+
+/// Takes the two panels of a fade, and lets go of those it still holds when the fade ends or is stopped.
+class PanelClaim {
+public:
+    PanelClaim(const CanvasGroup& base, const CanvasGroup& target, bool bringsBaseBack)
+        : fade(++lastFade), base(&base), target(&target)
+    {
+        panelHolds.insert_or_assign(this->target, PanelHold{fade, true});
+        const auto [hold, isFree] = panelHolds.try_emplace(this->base, PanelHold{fade, false});
+        if (!isFree && !(bringsBaseBack && hold->second.isTarget))
+            hold->second = {fade, false};
+    }
+    ~PanelClaim()
+    {
+        for (const CanvasGroup* panel : {base, target})
+            if (Holds(*panel))
+                panelHolds.erase(panel);
+    }
+    PanelClaim(const PanelClaim&) = delete;
+    PanelClaim& operator=(const PanelClaim&) = delete;
+
+    bool Holds(const CanvasGroup& panel) const
+    {
+        const auto hold = panelHolds.find(&panel);
+        return hold != panelHolds.end() && hold->second.fade == fade;
+    }
+
+private:
+    std::uint64_t fade;
+    const CanvasGroup* base;
+    const CanvasGroup* target;
+};
 
 void SetTouchable(CanvasGroup& panel, bool isTouchable)
 {
@@ -112,9 +150,8 @@ Routine PanelSwitching::CrossFadePanel(Ref<CanvasGroup> basePanel, Ref<CanvasGro
         Running(const Running&) = delete;
         Running& operator=(const Running&) = delete;
     } running;
-    const std::uint64_t fade = ++lastFade;
-    panelFades[appearing.Get()] = panelFades[vanishing.Get()] = fade;
-    const auto isMoving = [fade](const Ref<CanvasGroup>& panel) { return panelFades[panel.Get()] == fade; };
+    const PanelClaim claim(*basePanel, *targetPanel, !isOpening);
+    const auto isMoving = [&claim](const Ref<CanvasGroup>& panel) { return claim.Holds(*panel); };
     SetCanvas(true, gameState);
     if (isOpening) {
         latestOpened = targetPanel;
