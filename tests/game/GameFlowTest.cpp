@@ -1,8 +1,10 @@
 #include "economy/CoinShopMenu.h"
 #include "economy/GiftTimer.h"
 #include "engine/input/InputFeed.h"
+#include "game/BattleResult.h"
 #include "game/GameCallbacks.h"
 #include "game/Panels.h"
+#include "services/AdManager.h"
 #include "story/DialogueManager.h"
 #include "tests/support/GameTest.h"
 #include "text/LanguageManager.h"
@@ -220,6 +222,25 @@ TEST_F(GameFlowTest, TheMenuComesBackWhenTheDialogClosesBeforeItsOpeningFadeEnds
     EXPECT_EQ(Game::dialoguePanel->Alpha(), 0);
     EXPECT_FALSE(Game::dialoguePanel->Owner().IsActive());
     EXPECT_TRUE(Game::startButton->IsUsable());
+}
+
+// After a battle that won a memento, the promised video plays at once, while the memento screen waits on the real
+// clock.
+TEST_F(GameFlowTest, TheMementoScreenOpensAfterThePromisedVideo)
+{
+    Boot();
+    BattleResult::ContinueResult::ChargeFee();
+    Game::isFirstTimeAfterGoalReward = true;
+    RunFrames(2);
+    ASSERT_TRUE(AdManager::Instance->IsPlaying());
+    ASSERT_TRUE(RunUntil([] { return Game::gameState == GAME_STATE::Inventory && !Game::isCrossFadingPanels; },
+                         60 * framesPerSecond));
+
+    EXPECT_FALSE(BattleResult::ContinueResult::HasPromisedToWatchAd());
+    EXPECT_EQ(Game::inventoryPanel->Alpha(), 1);
+    EXPECT_EQ(Game::mainMenuPanel->Alpha(), 0);
+    EXPECT_FALSE(Game::mainMenuPanel->IsInteractable());
+    EXPECT_EQ(Game::dialoguePanel->Alpha(), 0);
 }
 
 TEST_F(GameFlowTest, BackQuitsOnlyWhileItsOwnPromptShows)

@@ -3,8 +3,10 @@
 #include "game/controller/MainMenu.h"
 #include "results/DailyPlay.h"
 #include "results/InfoBoard.h"
+#include "services/AdManager.h"
 #include "services/SettingMenu.h"
 #include "story/CoverScreen.h"
+#include "story/DialogueManager.h"
 
 namespace outgrow {
 namespace {
@@ -22,6 +24,13 @@ Routine MementoScreenVisit()
     co_await Until([] { return GameController::gameState == GAME_STATE::Inventory; });
     co_await Until([] { return GameController::gameState == GAME_STATE::MainMenu; });
     co_await Seconds(GameController::FadeTime());
+}
+
+/// A sequence that opens a screen on the real clock waits for a dialog to close first: a video that a dialog plays at
+/// once, as the promised one after a battle, would otherwise end under the screen and bring the menu back over it.
+Routine AfterAnyDialog()
+{
+    co_await While([] { return DialogueManager::isOpen || AdManager::Instance->IsPlaying(); });
 }
 
 } // namespace
@@ -54,6 +63,7 @@ Routine MainMenu::ShowGameInstructionFromMainMenu()
 {
     co_await DisableMainMenu_Auto();
     co_await RealSeconds(FadeTime());
+    co_await AfterAnyDialog();
     GameController::EnableSettingMenuPanel(FADE::inTarget);
     co_await RealSeconds(2 * FadeTime());
     if (gameState == GAME_STATE::SettingMenu)
@@ -65,6 +75,7 @@ Routine MainMenu::ShowGoalRewardMemento()
     co_await DisableMainMenu_Auto();
     inventory->SetLatestMemento();
     co_await RealSeconds(secondsBeforeMemento);
+    co_await AfterAnyDialog();
     GameController::EnableInventoryPanel(FADE::inTarget);
     if (ShouldShowTotalPerk())
         Tweens::After(Instance, FadeTime() / 4, [] { inventory->PressTotalPerksButton(); }).OnRealTime();
