@@ -74,6 +74,29 @@ TEST_F(FlightTest, AFingerThatMovesWhileTheBattleIsPausedSteersOnlyFromTheResume
     EXPECT_LT(glm::distance(ShipPosition(), start + Vec3(-1, 0, 0)), 0.01f);
 }
 
+TEST_F(FlightTest, AFingerThatHoldsStillThroughALessonLetsTheShipFinishItsMove)
+{
+    Fly();
+    const Vec3 start = ShipPosition();
+    InputFeed::FingerDown(finger, touchPoint);
+    RunFrame();
+    InputFeed::FingerMove(finger, touchPoint + Vec2(2, 0) * pixelsPerUnit);
+    RunFrame();
+    ASSERT_GT(glm::distance(ShipPosition(), start + Vec3(2, 0, 0)), 0.5f) << "still on its way";
+
+    Caption::Instance->Pause("A lesson");
+    RunSeconds(1);
+    const std::optional<ScreenSurvey::PressableControl> ok = ScreenSurvey::FindControl("Caption/OK");
+    ASSERT_TRUE(ok);
+    constexpr int otherFinger = finger + 1;
+    InputFeed::FingerDown(otherFinger, ok->point);
+    RunFrame();
+    InputFeed::FingerUp(otherFinger, ok->point);
+    RunSeconds(1);
+    ASSERT_FALSE(GameController::hasBattlePaused);
+    EXPECT_LT(glm::distance(ShipPosition(), start + Vec3(2, 0, 0)), 0.01f) << "where the finger had sent it";
+}
+
 TEST_F(FlightTest, OnlyAScreenKnownToBeSmallIsAPhone)
 {
     for (const auto& [dpi, isPhone] : {std::pair(300.0f, true), {96, false}, {0, false}, {-1, false}}) {

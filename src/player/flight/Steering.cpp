@@ -44,6 +44,9 @@ void Steering::FollowFinger()
     // Not by its phase: a finger that landed during the launch or a stun takes over as soon as it may.
     if (finger.fingerId != uniqueFingerId)
         Press(finger);
+    else if (isRegripping)
+        startFingerPos += Camera::Main()->ScreenToWorld(finger.position) - currentFingerWrldPos;
+    isRegripping = false;
     Hold(finger);
 }
 

@@ -14,9 +14,9 @@ public:
 
     /// The ship moves as the finger does, from wherever each was when the touch began.
     void FollowFinger();
-    /// A finger that is still down steers again from where it is now, as if it had just landed: its moves while the
-    /// battle stood still must not carry the ship off when it goes on.
-    void Regrip() { uniqueFingerId = -1; }
+    /// A finger that is still down steers on from where it is now: its moves while the battle stood still must not
+    /// carry the ship off when it goes on, while the ship still finishes the move that the finger had asked for.
+    void Regrip() { isRegripping = true; }
     /// False while the stick is at rest.
     bool FollowStick();
     /// Brings back a ship that a shove, or its own growth, has carried out of bounds.
@@ -46,6 +46,7 @@ private:
     Vec3 startFingerPos{};
     Vec3 currentFingerWrldPos{};
     float touchedButNoMoveWait = 0;
+    bool isRegripping = false;
 };
 
 } // namespace outgrow
