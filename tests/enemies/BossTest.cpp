@@ -103,6 +103,28 @@ protected:
     }
 };
 
+// However far the ship has outgrown a boss, a frame of a readable size shows where it is, and only while it is a boss.
+TEST_F(BossTest, ABossShrunkToASpeckWearsAFrameUntilItFalls)
+{
+    const auto frameOf = [](Ref<Enemy> enemy) {
+        return Ref<SpriteRenderer>(enemy->Owner().Find("BossMark")->Require<SpriteRenderer>());
+    };
+    const Ref<Enemy> boss = PlaceBoss(enemyCrab);
+    const Ref<Enemy> minion = Place(enemyCrab);
+    RunFrame();
+    EXPECT_FALSE(frameOf(boss)->IsEnabled());
+
+    arena->SetLocalScale(0.04f);
+    RunFrame();
+    EXPECT_TRUE(frameOf(boss)->IsEnabled());
+    EXPECT_EQ(frameOf(boss)->color.a, 1);
+    EXPECT_FALSE(frameOf(minion)->IsEnabled());
+
+    const Ref<SpriteRenderer> frame = frameOf(boss);
+    Fell(boss);
+    EXPECT_TRUE(!frame || !frame->IsEnabled());
+}
+
 TEST_F(BossTest, EveryBossFallsAtTheLowestDifficulty)
 {
     FightEveryBoss(D0VeryEasy, 10, 1, 4);
