@@ -177,8 +177,13 @@ Routine CoverScreen::TypeStory(std::vector<std::string> pages, float maxDuration
         co_await TypePage(page, secondsPerCharacter);
         co_await WaitForPronpt();
     }
+    // Nothing is left to press, and the opening story's cover outlasts its pages until the demo battle lifts it.
+    pronptBlink.Kill();
+    pronptLabel->SetText("");
     AudioManager::Instance->coininSound->Play();
     co_await Seconds(GameController::FadeTime());
+    confirmButtonFrame->SetEnabled(false);
+    confirmButtonFrame->SetAlpha(0);
 }
 
 Routine CoverScreen::TypePage(std::string page, float secondsPerCharacter)

@@ -91,6 +91,29 @@ TEST_F(CoverScreenTest, ThePromptIsLitExactlyWhileItAwaitsAPress)
     }
 }
 
+// The opening story's cover stays up after its last page, until the demo battle lifts it: nothing is left to press,
+// so it shows no prompt and no frame that a player could tap in vain.
+TEST_F(CoverScreenTest, ACoverThatOutlastsItsStoryOffersNoPrompt)
+{
+    const Label& sign = Scene::Find("CoverPanel/Prompt/Sign")->Require<Label>();
+    const Image& frame = Scene::Find("CoverPanel/Prompt/Frame")->Require<Image>();
+    const Button& prompt = Scene::Find("CoverPanel/Prompt")->Require<Button>();
+    Game::stats.numberOfBattles = 0;
+    Cover().Show(true, CoverScreen::maxStoryDuration, MSEC::Beginning);
+    Game::stats.numberOfBattles = 1;
+    const RoutineHandle reading = Cover().Run(Cover().WaitForReader(CoverScreen::maxStoryDuration, MSEC::Beginning));
+    for (int frames = 0; frames < 60 * 60 && reading.IsRunning(); ++frames) {
+        RunFrame();
+        if (prompt.IsInteractable())
+            Press("Prompt");
+    }
+    ASSERT_FALSE(reading.IsRunning());
+    RunSeconds(2);
+    EXPECT_TRUE(Cover().IsShowing());
+    EXPECT_EQ(sign.Text(), "");
+    EXPECT_FALSE(frame.IsEnabled() && frame.GetColor().a > 0);
+}
+
 TEST_F(CoverScreenTest, AStoryInArabicIsTypedAtTheSizeOfTheLatinScripts)
 {
     const auto storySize = [this](SystemLanguage language) {
