@@ -10,6 +10,8 @@
 #include "story/cuts/GoalPics.h"
 #include "tests/enemies/ArenaTest.h"
 
+#include <functional>
+
 namespace outgrow {
 namespace {
 
@@ -34,6 +36,16 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return spawner.GetInChildren<Enemy>(); }));
         RunFrame();
         return spawner.GetInChildren<Enemy>();
+    }
+
+    /// A boss map whose generic boss waits for the stage to thin to its gate; true once the boss has come.
+    std::function<bool()> OpenBossMap()
+    {
+        Object& map = Scene::Create("Map", arena.Get());
+        map.SetActive(false);
+        map.Add<WaveController>().waveProcess = {{.spawnerNames = {SPAWNER_NAMES::ZAA_BossGeneric}}};
+        map.SetActive(true);
+        return [this] { return bool(arena->GetInChildren<Enemy>()); };
     }
 
     Ref<Enemy> PlaceBoss(EnemiesTag tag)
@@ -139,12 +151,8 @@ TEST_F(BossTest, AFlowerQueenWaitsForAStageHalfAsCrowdedAsOtherBossesDo)
 {
     // At this difficulty other bosses wait for 16 enemies at work or fewer.
     ASSERT_TRUE(Find(D0VeryEasy, 10, 4, [] { return ZoneBoss() == enemyFlowerGreat; }));
-    Object& map = Scene::Create("Map", arena.Get());
-    map.SetActive(false);
-    map.Add<WaveController>().waveProcess = {{.spawnerNames = {SPAWNER_NAMES::ZAA_BossGeneric}}};
     GameController::workingEnemyNum = 9;
-    map.SetActive(true);
-    const auto hasCome = [&] { return arena->GetInChildren<Enemy>(); };
+    const auto hasCome = OpenBossMap();
     EXPECT_FALSE(RunUntil(hasCome, 5 * framesPerSecond));
     GameController::workingEnemyNum = 8;
     ASSERT_TRUE(RunUntil(hasCome, 5 * framesPerSecond));
@@ -186,12 +194,8 @@ TEST_F(BossTest, ABossHeldBackByACrowdedStageIsPaidForAndMetOnlyWhenItComes)
     Visit(5, 10, 2);
     GameController::coinBoxRate = 100;
     GameController::gameProgress.uncollectedBattleCoin = 45;
-    Object& map = Scene::Create("Map", arena.Get());
-    map.SetActive(false);
-    map.Add<WaveController>().waveProcess = {{.spawnerNames = {SPAWNER_NAMES::ZAA_BossGeneric}}};
     GameController::workingEnemyNum = 1000;
-    map.SetActive(true);
-    const auto hasCome = [&] { return arena->GetInChildren<Enemy>(); };
+    const auto hasCome = OpenBossMap();
     EXPECT_FALSE(RunUntil(hasCome, 5 * framesPerSecond));
     EXPECT_EQ(GameController::gameProgress.uncollectedBattleCoin, 45);
     EXPECT_FALSE(GameController::univProgress.isBossAppearedOnce[GameController::CurrentZoneIndex()]);

@@ -7,7 +7,21 @@
 namespace outgrow {
 namespace {
 
-using FlightTest = ShipTest;
+class FlightTest : public ShipTest {
+protected:
+    /// Closes the lesson on screen as a second finger would, while the first stays down.
+    bool PressTheLessonsOkWithAnotherFinger()
+    {
+        const std::optional<ScreenSurvey::PressableControl> ok = ScreenSurvey::FindControl("Caption/OK");
+        if (!ok)
+            return false;
+        constexpr int otherFinger = finger + 1;
+        InputFeed::FingerDown(otherFinger, ok->point);
+        RunFrame();
+        InputFeed::FingerUp(otherFinger, ok->point);
+        return true;
+    }
+};
 
 TEST_F(FlightTest, ADragMovesTheShipInTheSameFrameAndByItsOwnLength)
 {
@@ -58,12 +72,7 @@ TEST_F(FlightTest, AFingerThatMovesWhileTheBattleIsPausedSteersOnlyFromTheResume
     Vec2 held = touchPoint + Vec2(2, 1) * pixelsPerUnit;
     InputFeed::FingerMove(finger, held);
     RunSeconds(1);
-    const std::optional<ScreenSurvey::PressableControl> ok = ScreenSurvey::FindControl("Caption/OK");
-    ASSERT_TRUE(ok);
-    constexpr int otherFinger = finger + 1;
-    InputFeed::FingerDown(otherFinger, ok->point);
-    RunFrame();
-    InputFeed::FingerUp(otherFinger, ok->point);
+    ASSERT_TRUE(PressTheLessonsOkWithAnotherFinger());
     RunSeconds(1);
     ASSERT_FALSE(GameController::hasBattlePaused);
     EXPECT_LT(glm::distance(ShipPosition(), start), 0.01f);
@@ -86,12 +95,7 @@ TEST_F(FlightTest, AFingerThatHoldsStillThroughALessonLetsTheShipFinishItsMove)
 
     Caption::Instance->Pause("A lesson");
     RunSeconds(1);
-    const std::optional<ScreenSurvey::PressableControl> ok = ScreenSurvey::FindControl("Caption/OK");
-    ASSERT_TRUE(ok);
-    constexpr int otherFinger = finger + 1;
-    InputFeed::FingerDown(otherFinger, ok->point);
-    RunFrame();
-    InputFeed::FingerUp(otherFinger, ok->point);
+    ASSERT_TRUE(PressTheLessonsOkWithAnotherFinger());
     RunSeconds(1);
     ASSERT_FALSE(GameController::hasBattlePaused);
     EXPECT_LT(glm::distance(ShipPosition(), start + Vec3(2, 0, 0)), 0.01f) << "where the finger had sent it";
