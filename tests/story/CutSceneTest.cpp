@@ -1,8 +1,16 @@
 #include "enemies/BattleEffects.h"
 #include "enemies/bosses/BossContainer.h"
+#include "engine/content/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/WarmUp.h"
+#include "engine/render/voxel/VoxelModel.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/ScreenSurvey.h"
 #include "platform/headless/OffscreenContext.h"
 #include "story/cuts/Anim2D.h"
@@ -13,6 +21,9 @@
 #include "story/cuts/Princess.h"
 #include "tests/enemies/ArenaTest.h"
 #include "universe/CharacterAnimator.h"
+
+#include <map>
+#include <set>
 
 namespace outgrow {
 namespace {
@@ -115,17 +126,6 @@ protected:
         return rows;
     }
 
-    /// The lowest pixel row of the battle display's clock and multiplier.
-    static float ClockBottom()
-    {
-        float bottom = std::numeric_limits<float>::max();
-        for (const ScreenSurvey::VisibleLabel& label : ScreenSurvey::Labels()) {
-            if (label.object->Path().find("BattleDisplay/Clock") != std::string::npos)
-                bottom = std::min(bottom, label.box.min.y);
-        }
-        return bottom;
-    }
-
     static float CaptionTop(std::string_view text)
     {
         for (const ScreenSurvey::VisibleLabel& label : ScreenSurvey::Labels()) {
@@ -135,8 +135,192 @@ protected:
         return std::numeric_limits<float>::lowest();
     }
 
+    /// The pixel boxes round the models under the object, as the battle's camera shows them.
+    static std::vector<Box> ModelBoxes(const Object& tree)
+    {
+        std::vector<Box> boxes;
+        tree.ForEachInChildren<ModelRenderer>([&](ModelRenderer& renderer) {
+            if (renderer.IsEnabled())
+                boxes.push_back(ScreenBox(*Camera::Main(), renderer.Owner().WorldMatrix(), BoundsOf(renderer)));
+        });
+        return boxes;
+    }
+
+    /// From the lowest to the highest point of the models under the object, towards the camera.
+    static std::pair<float, float> DepthOf(const Object& tree)
+    {
+        std::pair depth{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+        tree.ForEachInChildren<ModelRenderer>([&](ModelRenderer& renderer) {
+            for (const Vec3& corner : Corners(BoundsOf(renderer))) {
+                const float y = (renderer.Owner().WorldMatrix() * Vec4(corner, 1)).y;
+                depth = {std::min(depth.first, y), std::max(depth.second, y)};
+            }
+        });
+        return depth;
+    }
+
+    /// The parts of the princess's picture that show, through the panel's camera.
+    static std::vector<Box> PictureBoxes()
+    {
+        std::vector<Box> boxes;
+        const Ref<Anim2D> picture = Scene::FindFirst<Anim2D>();
+        if (!picture)
+            return boxes;
+        const Camera& camera = *GoalPics::Instance->Owner().GetInChildren<Camera>();
+        picture->Owner().ForEachInChildren<SpriteRenderer>([&](SpriteRenderer& part) {
+            if (part.IsEnabled() && part.color.a >= faintestShown) {
+                const Vec2 from = -part.pivot * part.size;
+                const Model::Bounds flat{{from.x, 0, from.y}, {from.x + part.size.x, 0, from.y + part.size.y}};
+                boxes.push_back(ScreenBox(camera, part.Owner().WorldMatrix(), flat));
+            }
+        });
+        return boxes;
+    }
+
+    /// The round frame of the panel, while it shows: its centre and radius in pixels.
+    static std::optional<std::pair<Vec2, float>> PortraitRing()
+    {
+        std::optional<std::pair<Vec2, float>> ring;
+        for (Canvas* canvas : Canvas::Showing()) {
+            canvas->Walk(Canvas::Skip::Invisible, [&](Object& object, const Placement& placement) {
+                const Image* frame = object.Get<Image>();
+                if (object.name == "Frame" && object.IsWithin(GoalPics::Instance->Owner()) && frame &&
+                    frame->IsEnabled() && placement.groupAlpha * frame->Alpha() >= faintestShown) {
+                    const Box box = placement.ToPixels(Rect::BoundsOf(object));
+                    ring = {box.Center(), box.Size().x / 2};
+                }
+            });
+        }
+        return ring;
+    }
+
+    struct Readout {
+        std::string path;
+        /// Its text, or its picture's name.
+        std::string name;
+        Box box;
+        /// What the groups above it leave of it.
+        float fade = 1;
+    };
+
+    /// What can be seen of the battle display and the purse: their texts and pictures, all but the shade that the top
+    /// of the display lies on. The music's credit comes and goes with the tracks.
+    static std::vector<Readout> Readouts()
+    {
+        std::vector<Readout> readouts;
+        for (Canvas* canvas : Canvas::Showing()) {
+            canvas->Walk(Canvas::Skip::Invisible, [&](Object& object, const Placement& placement) {
+                const std::string path = object.Path();
+                const bool isReadout = (path.find("BattleDisplay/") != path.npos && !path.ends_with("/Shade") &&
+                                        !path.ends_with("/MusicCredit")) ||
+                                       path.find("DefaultCanvas/Counters/") != path.npos;
+                Label* label = object.Get<Label>();
+                const Image* image = object.Get<Image>();
+                if (!isReadout)
+                    return;
+                float fade = 1;
+                for (const Object* above = &object; above; above = above->Parent()) {
+                    if (const CanvasGroup* group = above->Get<CanvasGroup>())
+                        fade *= group->Alpha();
+                }
+                const std::string text = label ? RichText::Parse(label->Text()).text : "";
+                if (label && label->IsLive() && !text.empty() && label->Alpha() * placement.tint.a >= faintestShown)
+                    readouts.push_back({path, text, placement.ToPixels(label->TextBounds()), fade});
+                else if (image && image->IsEnabled() && image->Alpha() * placement.groupAlpha >= faintestShown)
+                    readouts.push_back({path, object.name, placement.ToPixels(Rect::BoundsOf(object)), fade});
+            });
+        }
+        return readouts;
+    }
+
+    static std::map<std::string, float> ReadoutFades()
+    {
+        std::map<std::string, float> fades;
+        for (const Readout& readout : Readouts())
+            fades[readout.path] = readout.fade;
+        return fades;
+    }
+
+    static std::string Moment(int act, glm::ivec2 screen)
+    {
+        return "in act " + std::to_string(act) + " at " + std::to_string(screen.x) + "x" + std::to_string(screen.y);
+    }
+
+    /// Notes each readout that what the cut-scene draws crosses.
+    static void NoteCrossings(const std::vector<Box>& drawn, const std::string& when, std::set<std::string>& crossings)
+    {
+        const std::optional ring = PortraitRing();
+        for (const Readout& readout : Readouts()) {
+            if (std::ranges::any_of(drawn, [&](const Box& box) { return !box.Intersection(readout.box).IsEmpty(); }))
+                crossings.insert(readout.name + " under the cut-scene " + when);
+            if (ring &&
+                glm::distance(glm::clamp(ring->first, readout.box.min, readout.box.max), ring->first) < ring->second)
+                crossings.insert(readout.name + " under the portrait " + when);
+        }
+    }
+
+    /// Notes whether the ship, where it meets what the cut-scene holds on the screen, is not beneath it.
+    static void NoteShipThrough(const Object& held, const std::string& when, std::set<std::string>& crossings)
+    {
+        const std::vector<Box> ship = ModelBoxes(Ship().Owner());
+        const bool meet = std::ranges::any_of(ModelBoxes(held), [&](const Box& box) {
+            return std::ranges::any_of(ship, [&](const Box& part) { return !part.Intersection(box).IsEmpty(); });
+        });
+        if (meet && DepthOf(held).first <= DepthOf(Ship().Owner()).second)
+            crossings.insert("the ship through " + held.name + " " + when);
+    }
+
     Ref<BossContainer> cage;
     Ref<CharacterAnimator> princess;
+
+private:
+    static constexpr float faintestShown = 0.02f;
+
+    static std::array<Vec3, 8> Corners(const Model::Bounds& bounds)
+    {
+        std::array<Vec3, 8> corners;
+        for (int i = 0; i < 8; ++i)
+            corners[i] = {i & 1 ? bounds.max.x : bounds.min.x, i & 2 ? bounds.max.y : bounds.min.y,
+                          i & 4 ? bounds.max.z : bounds.min.z};
+        return corners;
+    }
+
+    /// In the renderer's own space, round the parts that it draws at rest.
+    static Model::Bounds BoundsOf(const ModelRenderer& renderer)
+    {
+        if (renderer.model->IsQuad() || (renderer.model->Parts().size() == 1 && renderer.part.empty()))
+            return renderer.model->RestingBounds();
+        static std::map<const Model*, VoxelModel> read;
+        if (!read.contains(renderer.model.model))
+            read.emplace(renderer.model.model,
+                         VoxelModel::Load(std::string(renderer.model->Name()), [](const std::string& used) {
+                             return Resources::Read(std::string(Model::folder) + used + VoxelModel::extension);
+                         }));
+        std::optional<Model::Bounds> bounds;
+        for (const VoxelPart& part : read.at(renderer.model.model).parts) {
+            const bool isDrawn = renderer.part.empty()
+                                     ? std::ranges::find(renderer.omit, part.name) == renderer.omit.end()
+                                     : part.name == renderer.part;
+            // A part drawn alone has its pivot at the object.
+            const Vec3 pivot = renderer.part.empty() ? part.pivot : Vec3(0);
+            for (const VoxelVertex& vertex : isDrawn ? part.mesh.vertices : std::vector<VoxelVertex>{}) {
+                const Vec3 at = vertex.position + pivot;
+                bounds = bounds ? Model::Bounds{glm::min(bounds->min, at), glm::max(bounds->max, at)}
+                                : Model::Bounds{at, at};
+            }
+        }
+        return bounds.value_or(Model::Bounds{Vec3(0), Vec3(0)});
+    }
+
+    static Box ScreenBox(const Camera& camera, const Mat4& world, const Model::Bounds& bounds)
+    {
+        Box box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Vec3& corner : Corners(bounds)) {
+            const Vec2 pixel = camera.WorldToScreen(world * Vec4(corner, 1));
+            box = {glm::min(box.min, pixel), glm::max(box.max, pixel)};
+        }
+        return box;
+    }
 };
 
 TEST(Princess, HerRankFollowsTheRarityAndHerNameTheUniverse)
@@ -203,24 +387,92 @@ TEST_F(CutSceneTest, TheKidnapHoldsTheBattleAndThenGivesItBack)
     EXPECT_TRUE(RunUntil([] { return !Scene::FindFirst<EchoingSoul>(); }));
 }
 
-// The ship flies on beneath them, and the battle display keeps to its edge above them.
-TEST_F(CutSceneTest, TheCageAndThePrincessHangBetweenTheBattleDisplayAndTheCaptionAboveTheShip)
+// The ship flies on beneath them.
+TEST_F(CutSceneTest, TheCageAndThePrincessHangAboveThePleaAndTheShip)
 {
     KidnapUntilThePlea();
     RunSeconds(1);
     const float ship = Ship().Owner().Position().y;
     EXPECT_GT(cage->Owner().Position().y, ship);
     EXPECT_GT(princess->Owner().Position().y, ship);
-    const auto [kidnapBottom, kidnapTop] = RowsCoveredBy(Cut_Kidnap::Instance->Owner());
-    EXPECT_LT(kidnapTop, ClockBottom());
-    EXPECT_GT(kidnapBottom, CaptionTop("HELP ME!"));
+    EXPECT_GT(RowsCoveredBy(Cut_Kidnap::Instance->Owner()).first, CaptionTop("HELP ME!"));
     PlayUntil([] { return !Cut_Kidnap::Instance; });
 
     const Ref<Cut_Rescue> rescue = StartRescue();
     PlayUntil([&] { return rescue->act == Cut_Rescue::ACT::SayThanks; });
     EXPECT_GT(cage->Owner().Position().y, ship);
     EXPECT_GT(princess->Owner().Position().y, ship);
-    EXPECT_LT(RowsCoveredBy(cage->Owner()).second, ClockBottom());
+}
+
+// The saucer comes in over the top of the screen and leaves by it: whatever of the battle display it crosses steps
+// aside while the kidnap holds the battle, and comes back as the battle goes on.
+TEST_F(CutSceneTest, TheBattleDisplayStaysClearOfTheKidnapAndComesBackWhole)
+{
+    std::set<std::string> crossings;
+    for (const glm::ivec2& screen : {glm::ivec2(540, 960), glm::ivec2(540, 1260)}) {
+        device.facts.screenSize = screen;
+        RunSeconds(1);
+        const std::map before = ReadoutFades();
+        EXPECT_TRUE(std::ranges::any_of(before, [](const auto& readout) { return readout.first.ends_with("/Clock"); }));
+        Instantiate(*GameController::bgKidnapPrefab);
+        RunFrame();
+        for (const Ref<Cut_Kidnap> kidnap = Cut_Kidnap::Instance; kidnap; RunFrame()) {
+            const std::string when = Moment(static_cast<int>(kidnap->act), screen);
+            std::vector<Box> drawn = ModelBoxes(kidnap->Owner());
+            std::ranges::copy(PictureBoxes(), std::back_inserter(drawn));
+            NoteCrossings(drawn, when, crossings);
+            // The player flies up to the saucer.
+            const Vec3 saucer = kidnap->Owner().Position();
+            Ship().Owner().SetPosition({saucer.x, Ship().Owner().Position().y, saucer.z});
+            NoteShipThrough(kidnap->Owner(), when, crossings);
+        }
+        RunSeconds(1);
+        EXPECT_EQ(ReadoutFades(), before);
+    }
+    EXPECT_THAT(crossings, testing::IsEmpty());
+}
+
+// The cage bounces as she steps out, and her portrait hangs at the top of the screen while she thanks the ship, which
+// the player may fly right at her. The empty cage falls away beneath the ship.
+TEST_F(CutSceneTest, TheBattleDisplayStaysClearOfTheRescueAndTheShipPassesBeneathHer)
+{
+    std::set<std::string> crossings;
+    for (const bool hasPicture : {true, false}) {
+        if (GoalPics::IsUsingPicSet() != hasPicture)
+            GoalPics::ToggleMoeType();
+        for (const glm::ivec2& screen : {glm::ivec2(540, 960), glm::ivec2(540, 1260)}) {
+            device.facts.screenSize = screen;
+            Visit(5, 2, 2);
+            RunSeconds(1);
+            const std::map before = ReadoutFades();
+            // The goal boss is going down.
+            GameController::isBossInDestruction = true;
+            const Ref<Cut_Rescue> rescue = StartRescue();
+            for (; rescue; RunFrame()) {
+                // As the goal reward does, once the memento is due.
+                if (rescue->act == Cut_Rescue::ACT::GenerateMemento)
+                    rescue->act = Cut_Rescue::ACT::VoxelPrincessExited;
+                const std::string when =
+                    Moment(static_cast<int>(rescue->act), screen) + (hasPicture ? " with her picture" : "");
+                std::vector<Box> drawn = PictureBoxes();
+                const bool isCaged = cage && princess && princess->Owner().IsWithin(cage->Owner());
+                if (cage)
+                    std::ranges::copy(ModelBoxes(cage->Owner()), std::back_inserter(drawn));
+                if (princess && !isCaged)
+                    std::ranges::copy(ModelBoxes(princess->Owner()), std::back_inserter(drawn));
+                if (princess && rescue->act != Cut_Rescue::ACT::None) {
+                    const Vec3 her = princess->Owner().Position();
+                    Ship().Owner().SetPosition({her.x, Ship().Owner().Position().y, her.z});
+                    NoteShipThrough(isCaged ? cage->Owner() : princess->Owner(), when, crossings);
+                }
+                NoteCrossings(drawn, when, crossings);
+            }
+            GameController::isBossInDestruction = false;
+            RunSeconds(1);
+            EXPECT_EQ(ReadoutFades(), before);
+        }
+    }
+    EXPECT_THAT(crossings, testing::IsEmpty());
 }
 
 // A crowd of deaths dims its bursts and sizes them to its enemies; the pool keeps both on its spare bursts.

@@ -29,6 +29,7 @@ public:
     /// Empty, with a fault logged, for a model that cannot be read.
     const std::vector<Part>& Parts() const;
     Bounds RestingBounds() const;
+    std::string_view Name() const { return name; }
     bool IsQuad() const { return name == "Quad"; }
 
 private:

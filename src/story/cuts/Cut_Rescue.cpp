@@ -34,6 +34,7 @@ constexpr float exitScale = 0.05f;
 
 void Cut_Rescue::Awake()
 {
+    Instance = this;
     utility = Owner().Require<CutUtility>();
 }
 

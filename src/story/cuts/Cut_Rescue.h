@@ -17,6 +17,8 @@ class Cut_Rescue : public Behaviour {
     NAMED_MEMBER_ENUM(ACT, None, OpenCage, SayThanks, VoxelPrincessExit, PicPrincessExit, GenerateMemento,
                       VoxelPrincessExited, End);
 
+    /// There is one only while a rescue plays: it goes with the rescue's object.
+    static inline Ref<Cut_Rescue> Instance;
     ACT act = ACT::None;
 
     void RecieveCage(BossContainer& bossCage);
