@@ -1,10 +1,12 @@
 #include "core/components/ParticleScaler.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "game/GameController.h"
 
 #include "tests/support/EngineTest.h"
 #include "tests/support/Make.h"
 #include "universe/scenery/BgParticleNames.h"
+#include "universe/scenery/EnvironmentsManager.h"
 #include <numeric>
 
 namespace outgrow {
@@ -188,6 +190,24 @@ TEST_F(SpaceLandmark, EachDrawsItsShapeOverTheSkiesOfDeepSpaceAndIsNoLighterTher
             }
             ShowStreamsOwnSky();
         }
+    }
+}
+
+// A zone's sky is only for show: whichever one a zone of deep space takes, its star dust and sky draw nothing from the
+// shared generator, whose draws place everything else in the zone.
+TEST_F(SpaceLandmark, ChoosingAZonesSkyDrawsNothingFromTheSharedGenerator)
+{
+    GameController::bossSectorInterval_Univ = 12;
+    for (const int zone : {12, 13, 14, 15, 16}) {
+        GameController::sectorIndex = zone * GameController::bossSectorInterval_Univ + 1;
+        Random::Seed(zone);
+        Object& zoneRoot = Scene::Create("metasectorEnv");
+        zoneRoot.Add<EnvironmentsManager>().isStarDust = true;
+        RunFrames(1);
+        const float next = Random::Value();
+        Random::Seed(zone);
+        EXPECT_EQ(next, Random::Value()) << zone;
+        Destroy(zoneRoot);
     }
 }
 
