@@ -164,25 +164,38 @@ TEST_F(Universe, EachZoneReplacesTheLastOnesBackdrop)
     }
 }
 
-// Zones of space that follow one another never share the colours of their deep sky, so they tell apart at a glance.
-TEST_F(Universe, EachZoneOfSpaceHasASkyOfItsOwnColours)
+// Zones of space that follow one another never share the colours of their deep sky, nor its painting of gas, so they
+// tell apart at a glance. The zones with a backdrop keep the sky that their backdrops were painted over.
+TEST_F(Universe, EachZoneOfSpaceHasASkyOfItsOwnColoursAndShapes)
 {
     Game::goalMetasectorIndex_Univ = 20;
     LaunchBattle();
+    const std::set<const Texture*> backdropSkies{Texture::Load("Sprites/Sky/ColdDeep").get(),
+                                                 Texture::Load("Sprites/Sky/WarmDeep").get()};
     std::vector<float> turns;
-    for (int zone = 12; zone <= 20; ++zone) {
+    std::vector<const Texture*> paintings;
+    for (int zone = 9; zone <= 20; ++zone) {
         FlyTo(Game::GetSubSec0SectorIndexFromMetaSecIndex(zone), 3);
-        std::set<float> shown;
+        std::set<std::pair<float, const Texture*>> shown;
         for (const Ref<ParticleSystem>& system : Scene::FindAll<ParticleSystem>()) {
             if (system->Owner().name == "DeepSky" && system->Owner().IsActive())
-                shown.insert(system->pictureHue);
+                shown.emplace(system->pictureHue, system->LayerList().front().sprite.get());
         }
         ASSERT_EQ(shown.size(), 1u) << zone;
-        if (!turns.empty())
-            EXPECT_NE(*shown.begin(), turns.back()) << zone;
-        turns.push_back(*shown.begin());
+        const auto [turn, painting] = *shown.begin();
+        if (Game::IsAnyCutBgPrefab(zone)) {
+            EXPECT_TRUE(backdropSkies.contains(painting)) << zone;
+            continue;
+        }
+        if (!turns.empty()) {
+            EXPECT_NE(turn, turns.back()) << zone;
+            EXPECT_NE(painting, paintings.back()) << zone;
+        }
+        turns.push_back(turn);
+        paintings.push_back(painting);
     }
     EXPECT_GE(std::set(turns.begin(), turns.end()).size(), 5u);
+    EXPECT_GE(std::set(paintings.begin(), paintings.end()).size(), 5u);
 }
 
 TEST_F(Universe, ZonesTurnToGhostsOnceThePlayerHasOutgrownTheGoal)

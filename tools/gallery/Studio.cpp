@@ -28,7 +28,7 @@ constexpr float measuringViews[] = {64, 8};
 constexpr Vec2 stageCentre(0, 5);
 constexpr float stageHeight = 20;
 /// Templates with one of these in their path fill the screen.
-constexpr std::string_view fullScreenWords[] = {"Backdrop", "Cuts/", "Sheets/", "starDust"};
+constexpr std::string_view fullScreenWords[] = {"Backdrop", "Cuts/", "Sheets/", "starDust", "Skies/", "DeepSpace"};
 
 constexpr float stillMoment[] = {0.1f};
 constexpr float settledMoment[] = {1.5f};

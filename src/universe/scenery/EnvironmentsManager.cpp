@@ -59,6 +59,7 @@ constexpr float warmestPlainDustHue = 0.2f;
 constexpr auto plainDustPath = "Prefabs/BgParticles/starDustParticle";
 constexpr auto warmDustPath = "Prefabs/BgParticles/starDustParticle_second";
 const Vec3 initStarDustPos{0, -80, 21};
+constexpr auto deepSpacePath = "Prefabs/BgParticles/DeepSpace";
 /// The deep sky's gas takes one of this many turns of its hues, by the zone.
 constexpr int deepSkyTurns = 6;
 /// Spreads neighbouring zones far apart among the turns.
@@ -72,6 +73,30 @@ void TurnDeepSky(Object& stream, float step)
         if (auto sky = deep->Get<ParticleSystem>())
             sky->pictureHue = static_cast<float>(turn) / deepSkyTurns;
     }
+}
+
+/// Far from the backdrops, which were painted over the stream's own deep sky, a zone may show one of the skies of deep
+/// space in its place: zones side by side then differ in the shape of their light as well as in its colours.
+void ChooseDeepSky(Object& stream, const Object& skies, int zoneNumber)
+{
+    const int choices = skies.ChildCount() + 1;
+    const int choice = (zoneNumber % choices + choices) % choices;
+    Object* deep = stream.Find("DeepSky");
+    if (choice == 0 || !deep)
+        return;
+    Object& sky = Instantiate(*skies.Children()[choice - 1], &stream);
+    sky.name = deep->name;
+    // Out of the stream at once, so that what looks through it finds only the sky that stays.
+    deep->SetParent(nullptr);
+    Destroy(*deep);
+}
+
+/// Loaded a zone ahead of deep space, and not at start-up, so that a launch pays nothing for them before the ship nears
+/// it, and the first zone there has its pictures ready.
+const Object* SkiesOfDeepSpaceNear(int zone)
+{
+    const bool isNear = !GameController::IsAnyCutBgPrefab(zone) || !GameController::IsAnyCutBgPrefab(zone + 1);
+    return isNear ? LoadTemplate(deepSpacePath) : nullptr;
 }
 
 Color SkyTint()
@@ -125,7 +150,9 @@ void EnvironmentsManager::Update()
 
 void EnvironmentsManager::InitializeStarDusts()
 {
-    const auto step = static_cast<float>(Wrap(int64_t{myUniverseNum} + GameController::CurrentZoneIndex()));
+    const int zone = GameController::CurrentZoneIndex();
+    const int zoneNumber = Wrap(int64_t{myUniverseNum} + zone);
+    const auto step = static_cast<float>(zoneNumber);
     const float hue = lowestDustHue + dustHueRange * Repeat(step * dustHuePerZone, 1);
     const Object* stream = LoadTemplate(hue > warmestPlainDustHue ? plainDustPath : warmDustPath);
     if (!stream)
@@ -133,6 +160,8 @@ void EnvironmentsManager::InitializeStarDusts()
     starDusts = Instantiate(*stream, &Owner());
     starDusts->SetLocalPosition(initStarDustPos);
     starDusts->SetEulerAngles({0, -180, 0});
+    if (const Object* skies = SkiesOfDeepSpaceNear(zone); skies && !GameController::IsAnyCutBgPrefab(zone))
+        ChooseDeepSky(*starDusts, *skies, zoneNumber);
     TurnDeepSky(*starDusts, step);
     starDustPs = starDusts->Get<ParticleSystem>();
     starDustPs->color = UtilityTool::ShiftColorHue(Color::red, hue);
