@@ -221,6 +221,20 @@ TEST_F(Universe, TheSkiesOfDeepSpaceAreReadyBeforeTheFirstBattle)
     EXPECT_THAT(unready, testing::IsEmpty());
 }
 
+// Objects move a little out of step by the order in which they were made. Up to the last zone with a backdrop nothing
+// of deep space is made, not even its templates, so those zones look just as they did before deep space had skies.
+TEST_F(Universe, TheZonesWithABackdropMakeNothingForTheSkiesOfDeepSpace)
+{
+    Game::goalMetasectorIndex_Univ = 20;
+    LaunchBattle();
+    const int lastBackdrop = 11;
+    ASSERT_TRUE(Game::IsAnyCutBgPrefab(lastBackdrop));
+    FlyTo(Game::GetSubSec0SectorIndexFromMetaSecIndex(lastBackdrop), 3);
+    const int before = Scene::Create("before").Id();
+    LoadTemplate("Prefabs/BgParticles/DeepSpace");
+    EXPECT_GT(Scene::Create("after").Id(), before + 1);
+}
+
 TEST_F(Universe, ZonesTurnToGhostsOnceThePlayerHasOutgrownTheGoal)
 {
     const std::tuple<int, int, int, bool> cases[]{

@@ -3,6 +3,7 @@
 #include "battle/waves/Gap.h"
 #include "core/UtilityTool.h"
 #include "core/components/ParticleScaler.h"
+#include "engine/render/WarmUp.h"
 #include "game/GameController.h"
 #include "universe/scenery/BgParticleNames.h"
 
@@ -112,7 +113,8 @@ void EnvironmentsManager::Preload()
 {
     LoadTemplate(plainDustPath);
     LoadTemplate(warmDustPath);
-    LoadTemplate(deepSpacePath);
+    // Built only when deep space is first reached, in no zone with a backdrop.
+    WarmUp::ReadyTemplate(deepSpacePath);
     for (const Category category : {Category::Clusters, Category::Stars, Category::Majors}) {
         for (const EnumMember& kind : RulesOf(category).names)
             RulesOf(category).Load(kind);
