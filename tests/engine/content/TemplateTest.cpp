@@ -1,4 +1,5 @@
 #include "engine/base/Log.h"
+#include "engine/content/Blueprint.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Operation.h"
 #include "engine/scene/Probes.h"
@@ -113,6 +114,29 @@ TEST_F(TemplateTest, EveryMistakeNamesItsFileAndLine)
     Write("Circle", "extends: Prefabs/Circle");
     EXPECT_FALSE(LoadTemplate("Prefabs/Circle"));
     EXPECT_THAT(Log::TakeFaults(), ElementsAre(StartsWith("Prefabs/Circle.yaml:1: ")));
+}
+
+TEST_F(TemplateTest, ASceneReadAheadIsTheOneReadInPlaceWithItsFaults)
+{
+    Write("Lamp", "Lamp: {watts: 40}\nchildren: {Bulb: {}}");
+    Write("Room", R"(
+children:
+  Left: {extends: Prefabs/Lamp, Lamp: {watts: 60}}
+  Broken: {extends: Prefabs/Nowhere}
+)");
+    Blueprint::ReadAhead("Prefabs/Room");
+    // Another path is read in place meanwhile, and is not given what is being read ahead.
+    const Blueprint lamp = Blueprint::Load("Prefabs/Lamp");
+    EXPECT_EQ(lamp.name, "Lamp");
+    ASSERT_EQ(lamp.children.size(), 1);
+
+    Scene::Load("Prefabs/Room");
+    EXPECT_THAT(Log::TakeFaults(), ElementsAre(StartsWith("Prefabs/Room.yaml:4: ")));
+    Object* left = Scene::Find("Left");
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->Get<Lamp>()->watts, 60);
+    EXPECT_TRUE(left->Find("Bulb"));
+    EXPECT_FALSE(Scene::Find("Broken"));
 }
 
 } // namespace
