@@ -31,6 +31,13 @@ class Lamp : public Behaviour {
 REGISTER_COMPONENT(Lamp);
 REGISTER_OPERATION(Lamp, Dim);
 
+class Shelf : public Behaviour {
+    COMPONENT(Shelf, Behaviour, spares)
+
+    std::vector<DeferredTemplate> spares;
+};
+REGISTER_COMPONENT(Shelf);
+
 class TemplateTest : public testing::Test {
 protected:
     void SetUp() override { Resources::SetFolder(folder); }
@@ -137,6 +144,28 @@ children:
     EXPECT_EQ(left->Get<Lamp>()->watts, 60);
     EXPECT_TRUE(left->Find("Bulb"));
     EXPECT_FALSE(Scene::Find("Broken"));
+}
+
+TEST_F(TemplateTest, ADeferredTemplateIsBuiltWhenFirstAskedForAndOnce)
+{
+    Write("Lamp", "Lamp: {watts: 40}");
+    Write("Room", "children: {Store: {Shelf: {spares: [Prefabs/Lamp]}}}");
+    Scene::Load("Prefabs/Room");
+    ASSERT_THAT(Log::TakeFaults(), IsEmpty());
+    // Had the room built the lamp, it would not see this.
+    Write("Lamp", "Lamp: {watts: 60}");
+
+    const DeferredTemplate& spare = Scene::FindFirst<Shelf>()->spares.at(0);
+    Object* lamp = spare.Get();
+    ASSERT_TRUE(lamp);
+    EXPECT_EQ(lamp->Get<Lamp>()->watts, 60);
+    EXPECT_FALSE(lamp->Get<Lamp>()->IsLive());
+    EXPECT_EQ(&*spare, lamp);
+    EXPECT_EQ(Instantiate(*spare).Get<Lamp>()->watts, 60);
+
+    Write("Hall", "tag: first\nShelf: {spares: [Prefabs/Nowhere]}");
+    Scene::Load("Prefabs/Hall");
+    EXPECT_THAT(Log::TakeFaults(), ElementsAre(StartsWith("Prefabs/Hall.yaml:2: there is no template")));
 }
 
 } // namespace
