@@ -1,6 +1,9 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
-    bullet fontconfig glesv2 libcrypto librsvg-2.0 openal pangocairo pangoft2 sqlite3 vorbisfile yaml-0.1 zlib)
+    bullet fontconfig glesv2 libcrypto openal pangocairo pangoft2 sqlite3 vorbisfile yaml-0.1 zlib)
+# The vector picture library is loaded when a picture is first drawn, so only its headers and its file are named here.
+pkg_check_modules(VectorPictures REQUIRED librsvg-2.0)
+pkg_get_variable(VectorPicturesLibraryFolder librsvg-2.0 libdir)
 pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET egl glesv2 openal sdl2 sqlite3)
 
 find_package(fmt REQUIRED)

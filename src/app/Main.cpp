@@ -22,6 +22,8 @@ void Play(const std::string& giftLink)
         return;
     }
 
+    // The window and its context take as long as reading the scene, and neither needs the other.
+    const SceneReadAhead readAhead(outgrow::mainScene);
     DesktopDevice device("Outgrow", dataFolder, DesktopDevice::UserCacheFolder("outgrow"));
     if (!giftLink.empty())
         device.ReceiveLink(giftLink);

@@ -103,9 +103,10 @@ void AudioManager::StopLoopSEAll()
 /// One clip a frame, so that neither the first picture nor a battle waits for the disk.
 Routine AudioManager::PreloadEffects()
 {
+    co_await AfterFirstPicture();
     for (const auto& [name, clip] : seDicionary) {
-        co_await NextFrame();
         clip.Preload();
+        co_await NextFrame();
     }
 }
 

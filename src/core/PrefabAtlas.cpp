@@ -5,7 +5,7 @@
 namespace outgrow {
 namespace {
 
-/// Preloading is spread over the first frames, behind the opening cover, so that the first picture comes early.
+/// Preloading waits for the first picture and is spread over the frames after it, behind the opening cover.
 constexpr size_t poolsPreloadedPerFrame = 4;
 
 } // namespace
@@ -34,8 +34,9 @@ void PrefabAtlas::Awake()
 
 Routine PrefabAtlas::PreloadAll()
 {
+    co_await AfterFirstPicture();
     for (size_t i = 0; i < internalList.size(); ++i) {
-        if (i % poolsPreloadedPerFrame == 0)
+        if (i > 0 && i % poolsPreloadedPerFrame == 0)
             co_await NextFrame();
         internalList[i]->Preload();
     }

@@ -1,6 +1,7 @@
 #include "engine/Application.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/content/Blueprint.h"
 #include "engine/device/Device.h"
 #include "engine/input/InputFeed.h"
 #include "engine/physics/Physics.h"
@@ -20,6 +21,16 @@ Application::~Application()
     Storage::Close();
     InputFeed::Reset();
     Time::Reset();
+}
+
+SceneReadAhead::SceneReadAhead(std::string_view scene)
+{
+    Blueprint::ReadAhead(std::string(scene));
+}
+
+SceneReadAhead::~SceneReadAhead()
+{
+    Blueprint::ForgetReadingAhead();
 }
 
 void Application::Launch(std::string_view scene)

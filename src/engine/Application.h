@@ -28,4 +28,14 @@ private:
     bool isSuspended = false;
 };
 
+/// Reads a scene's templates on another thread while it lives, so that the device can start meanwhile; Launch takes
+/// what was read. Its end waits for the thread, which must not outlive the files that it reads.
+class SceneReadAhead {
+public:
+    explicit SceneReadAhead(std::string_view scene);
+    ~SceneReadAhead();
+    SceneReadAhead(const SceneReadAhead&) = delete;
+    SceneReadAhead& operator=(const SceneReadAhead&) = delete;
+};
+
 } // namespace engine

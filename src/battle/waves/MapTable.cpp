@@ -109,7 +109,7 @@ const Object& MapTable::BossBlueprint(int id)
 
 Routine MapTable::Preload()
 {
-    co_await NextFrame();
+    co_await AfterFirstPicture();
     for (int id = 0; id < BlueprintCount(); ++id)
         Blueprint(id);
     for (int id = 0; id < BossBlueprintCount(); ++id)

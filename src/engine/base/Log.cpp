@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 namespace engine::Log {
@@ -10,12 +11,15 @@ namespace {
 /// A fault whose text changes every frame must not fill the memory or the terminal.
 constexpr size_t maxFaultsKept = 200;
 
+/// Templates may be read on another thread.
+std::mutex guard;
 std::vector<std::string> faults;
 
 } // namespace
 
 void Fault(std::string_view message)
 {
+    const std::scoped_lock lock(guard);
     if (faults.size() >= maxFaultsKept || std::ranges::find(faults, message) != faults.end())
         return;
     faults.emplace_back(message);
@@ -29,6 +33,7 @@ void Warning(std::string_view message)
 
 std::vector<std::string> TakeFaults()
 {
+    const std::scoped_lock lock(guard);
     return std::exchange(faults, {});
 }
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <future>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -138,11 +140,36 @@ Blueprint Expand(const Node& source, int depth)
     return blueprint;
 }
 
+struct ReadingAhead {
+    std::string path;
+    std::future<Blueprint> blueprint;
+};
+
+std::optional<ReadingAhead> readingAhead;
+
 } // namespace
 
 Blueprint Blueprint::Load(std::string_view path)
 {
+    if (readingAhead && readingAhead->path == path) {
+        std::future<Blueprint> blueprint = std::move(readingAhead->blueprint);
+        readingAhead.reset();
+        return blueprint.get();
+    }
     return ExpandFile(path, nullptr, 0);
+}
+
+void Blueprint::ForgetReadingAhead()
+{
+    readingAhead.reset();
+}
+
+void Blueprint::ReadAhead(std::string path)
+{
+    // A reading that nobody took is waited for, as the thread still reads the files.
+    ForgetReadingAhead();
+    std::future<Blueprint> blueprint = std::async(std::launch::async, [path] { return ExpandFile(path, nullptr, 0); });
+    readingAhead = ReadingAhead{std::move(path), std::move(blueprint)};
 }
 
 } // namespace engine

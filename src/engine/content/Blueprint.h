@@ -15,6 +15,11 @@ struct Blueprint {
 
     /// Throws a ContentError when the file is missing or malformed. A child that cannot be read is a logged fault.
     static Blueprint Load(std::string_view path);
+    /// Begins to read `path` on a thread of its own, for the next Load of that path to take, so that reading the scene
+    /// can go on while the window opens.
+    static void ReadAhead(std::string path);
+    /// Waits for a reading ahead that nobody took, and drops it: the thread must not outlive what it reads.
+    static void ForgetReadingAhead();
 };
 
 } // namespace engine

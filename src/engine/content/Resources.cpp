@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <mutex>
 
 namespace engine::Resources {
 namespace {
@@ -15,6 +16,8 @@ fs::path& Folder()
     return folder;
 }
 
+/// A blueprint may be read on another thread while the game starts.
+std::mutex guard;
 std::map<std::string, Node, std::less<>> documents;
 /// The assets do not change while the game runs, and templates ask about the same few files thousands of times.
 std::map<std::string, bool, std::less<>> existing;
@@ -23,6 +26,7 @@ std::map<std::string, bool, std::less<>> existing;
 
 void SetFolder(fs::path folder)
 {
+    const std::scoped_lock lock(guard);
     Folder() = std::move(folder);
     documents.clear();
     existing.clear();
@@ -35,6 +39,7 @@ fs::path FileOf(std::string_view fileName)
 
 bool Exists(std::string_view fileName)
 {
+    const std::scoped_lock lock(guard);
     if (const auto found = existing.find(fileName); found != existing.end())
         return found->second;
     std::error_code ignored;
@@ -55,6 +60,7 @@ std::optional<std::string> Read(std::string_view fileName)
 
 const Node& Yaml(std::string_view path)
 {
+    const std::scoped_lock lock(guard);
     if (const auto found = documents.find(path); found != documents.end())
         return found->second;
     const std::string fileName = std::string(path) + ".yaml";

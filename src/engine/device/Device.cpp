@@ -1,5 +1,6 @@
 #include "engine/device/Device.h"
 
+#include "engine/render/gl/Program.h"
 #include "engine/text/Svg.h"
 
 #include <stdexcept>
@@ -14,13 +15,15 @@ Device* current = nullptr;
 Device::Device(DeviceFacts facts) : facts(std::move(facts))
 {
     current = this;
-    Svg::KeepRastersIn(this->facts.cacheFolder.empty() ? this->facts.cacheFolder
-                                                       : this->facts.cacheFolder / "pictures");
+    const std::filesystem::path& cache = this->facts.cacheFolder;
+    Svg::KeepRastersIn(cache.empty() ? cache : cache / "pictures");
+    gl::Program::KeepBinariesIn(cache.empty() ? cache : cache / "programs");
 }
 
 Device::~Device()
 {
     Svg::KeepRastersIn({});
+    gl::Program::KeepBinariesIn({});
     current = nullptr;
 }
 

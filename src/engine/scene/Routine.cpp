@@ -223,6 +223,11 @@ Wait NextFrame()
     return Frames(1);
 }
 
+Wait AfterFirstPicture()
+{
+    return {Wait::Kind::Frames, std::max(Time::FrameCount() + 1, Time::firstPictureFrame + 1)};
+}
+
 Wait Seconds(float scaledSeconds)
 {
     return {Wait::Kind::Scaled, Time::FrameCount() + 1, Time::Now() + std::max(0.0f, scaledSeconds)};

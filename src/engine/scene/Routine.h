@@ -77,6 +77,8 @@ Wait Seconds(float scaledSeconds);
 Wait RealSeconds(float seconds);
 /// After the frame has been drawn.
 Wait EndOfFrame();
+/// From the frame after the first picture on, at the earliest: for what the first picture does not need.
+Wait AfterFirstPicture();
 
 /// Waits until `condition()` holds, testing it now and then once a frame.
 template <class Condition>

@@ -65,6 +65,21 @@ private:
 /// instantiate it. None, with a fault logged, when it is missing.
 Object* LoadTemplate(std::string_view path);
 
+/// A template as a field, built when it is first asked for rather than with the template that names it, for one that
+/// is seldom used. Content writes its path.
+struct DeferredTemplate {
+    std::string path;
+
+    /// Fails when there is no such template.
+    static DeferredTemplate FromNode(const Node& node);
+    Node ToNode() const;
+    explicit operator bool() const { return !path.empty(); }
+    /// Builds it if it has not been built: none, with a fault logged, when it cannot be.
+    Object* Get() const { return LoadTemplate(path); }
+    /// As through an absent reference when it cannot be built.
+    Object& operator*() const { return *Ref<Object>(Get()); }
+};
+
 /// A copy of a template or a live object, with the source's local pose.
 Object& Instantiate(const Object& source, Object* parent = nullptr);
 /// A copy at a pose in the world.

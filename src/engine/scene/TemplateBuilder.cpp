@@ -32,6 +32,19 @@ Object* LoadTemplate(std::string_view path)
     return found->second.Get();
 }
 
+DeferredTemplate DeferredTemplate::FromNode(const Node& node)
+{
+    const std::string& path = node.Scalar();
+    if (!path.starts_with(templateFolder) || !Resources::Exists(path + ".yaml"))
+        node.Fail(fmt::format("there is no template '{}'", path));
+    return {path};
+}
+
+Node DeferredTemplate::ToNode() const
+{
+    return Node::Plain(path);
+}
+
 Object* TemplateBuilder::BuildScene(std::string_view path)
 {
     Ref<Object> holder;

@@ -40,6 +40,10 @@ inline double RealNow()
     return detail::state.realNow;
 }
 
+/// The frame by whose end the first picture is on the screen: a screen that fades in from nothing shows it in the
+/// second.
+constexpr int firstPictureFrame = 2;
+
 inline int FrameCount()
 {
     return detail::state.frameCount;

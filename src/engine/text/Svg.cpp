@@ -4,6 +4,7 @@
 
 #include <librsvg/rsvg.h>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,16 +29,50 @@ constexpr std::uintmax_t mostKeptBytes = std::uintmax_t{64} << 20;
 std::filesystem::path rasterFolder;
 bool isRasterFolderWeighed = false;
 
-/// Names a picture's file as it is now, at one size, drawn by this build of the libraries: pixels kept under another
+/// The vector picture library, with what it brings, takes about 10 ms to load: it is loaded when a picture is first
+/// drawn, which a start whose pictures are all kept never does.
+struct VectorLibrary {
+    decltype(&rsvg_handle_new_from_file) newFromFile = nullptr;
+    decltype(&rsvg_handle_get_intrinsic_dimensions) intrinsicDimensions = nullptr;
+    decltype(&rsvg_handle_render_document) renderDocument = nullptr;
+};
+
+const VectorLibrary& Library()
+{
+    static const VectorLibrary library = [] {
+        void* handle = dlopen(VECTOR_PICTURE_LIBRARY, RTLD_LAZY | RTLD_LOCAL);
+        if (!handle) {
+            Log::Fault("no picture can be drawn: {}", dlerror());
+            return VectorLibrary{};
+        }
+        const auto find = [handle]<class Function>(Function& function, const char* name) {
+            function = reinterpret_cast<Function>(dlsym(handle, name));
+        };
+        VectorLibrary found;
+        find(found.newFromFile, "rsvg_handle_new_from_file");
+        find(found.intrinsicDimensions, "rsvg_handle_get_intrinsic_dimensions");
+        find(found.renderDocument, "rsvg_handle_render_document");
+        if (!found.newFromFile || !found.intrinsicDimensions || !found.renderDocument) {
+            Log::Fault("no picture can be drawn: {} lacks a function", VECTOR_PICTURE_LIBRARY);
+            return VectorLibrary{};
+        }
+        return found;
+    }();
+    return library;
+}
+
+/// Names a picture's file as it is now, at one size, drawn by the library file as it is now: pixels kept under another
 /// name are stale.
 std::optional<std::string> RasterKey(const std::filesystem::path& file, int width, int height)
 {
     struct stat facts{};
-    if (stat(file.c_str(), &facts) != 0)
+    struct stat library{};
+    if (stat(file.c_str(), &facts) != 0 || stat(VECTOR_PICTURE_LIBRARY, &library) != 0)
         return std::nullopt;
-    return fmt::format("{} {}x{} {} {}.{:09} rsvg {}.{}.{} cairo {}", std::filesystem::absolute(file).string(), width,
-                       height, facts.st_size, facts.st_mtim.tv_sec, facts.st_mtim.tv_nsec, rsvg_major_version,
-                       rsvg_minor_version, rsvg_micro_version, cairo_version_string());
+    return fmt::format("{} {}x{} {} {}.{:09} rsvg {}.{}.{} {} {}.{:09} cairo {}",
+                       std::filesystem::absolute(file).string(), width, height, facts.st_size, facts.st_mtim.tv_sec,
+                       facts.st_mtim.tv_nsec, LIBRSVG_MAJOR_VERSION, LIBRSVG_MINOR_VERSION, LIBRSVG_MICRO_VERSION,
+                       library.st_size, library.st_mtim.tv_sec, library.st_mtim.tv_nsec, cairo_version_string());
 }
 
 std::filesystem::path RasterFile(std::string_view key)
@@ -122,7 +157,7 @@ std::unique_ptr<Svg> Svg::Load(const std::filesystem::path& file)
 
     gboolean hasViewBox = false;
     RsvgRectangle box{};
-    rsvg_handle_get_intrinsic_dimensions(svg->document->handle, nullptr, nullptr, nullptr, nullptr, &hasViewBox, &box);
+    Library().intrinsicDimensions(svg->document->handle, nullptr, nullptr, nullptr, nullptr, &hasViewBox, &box);
     if (!hasViewBox || box.width <= 0 || box.height <= 0) {
         Log::Fault("{}: the picture has no viewBox", file.string());
         return nullptr;
@@ -148,8 +183,10 @@ bool Svg::Parse() const
     if (document)
         return document->handle != nullptr;
     document = std::make_unique<Document>();
+    if (!Library().newFromFile)
+        return false;
     GError* error = nullptr;
-    document->handle = rsvg_handle_new_from_file(file.c_str(), &error);
+    document->handle = Library().newFromFile(file.c_str(), &error);
     if (!document->handle) {
         Log::Fault("{}: {}", file.string(), error->message);
         g_error_free(error);
@@ -221,7 +258,7 @@ std::vector<std::uint8_t> Svg::Draw(int width, int height) const
     cairo_t* context = cairo_create(surface);
     cairo_scale(context, double(width) / size.x, double(height) / size.y);
     const RsvgRectangle viewport{0, 0, size.x, size.y};
-    rsvg_handle_render_document(document->handle, context, &viewport, nullptr);
+    Library().renderDocument(document->handle, context, &viewport, nullptr);
     cairo_destroy(context);
     cairo_surface_destroy(surface);
 

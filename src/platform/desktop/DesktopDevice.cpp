@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/input/InputFeed.h"
+#include "engine/scene/Time.h"
 #include "platform/desktop/FramePacer.h"
 #include "platform/desktop/LinkInbox.h"
 
@@ -16,7 +17,7 @@ constexpr int pumpsBetweenLinkChecks = 30;
 constexpr int minimisedWakeMilliseconds = 50;
 /// The first picture is on the screen by the second frame (see DrawFrame), and the sound card opens after it: sources
 /// keep time without it, and it cues each one that is playing where it has got to.
-constexpr int framesBeforeSound = 2;
+constexpr int framesBeforeSound = Time::firstPictureFrame;
 
 /// The negative sources keep the mouse apart from the fingers of a touch screen.
 constexpr struct {

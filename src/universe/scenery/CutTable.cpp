@@ -27,4 +27,15 @@ Object& CutTable::PRNG_GenerateCutFor(int universeNumber, int zone) const
     return cut;
 }
 
+Routine CutTable::BuildTemplates() const
+{
+    co_await AfterFirstPicture();
+    for (const Cuts& row : cuts) {
+        for (const DeferredTemplate& backdrop : row.templates) {
+            backdrop.Get();
+            co_await NextFrame();
+        }
+    }
+}
+
 } // namespace outgrow

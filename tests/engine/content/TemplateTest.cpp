@@ -1,4 +1,5 @@
 #include "engine/base/Log.h"
+#include "engine/content/Blueprint.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Operation.h"
 #include "engine/scene/Probes.h"
@@ -29,6 +30,13 @@ class Lamp : public Behaviour {
 };
 REGISTER_COMPONENT(Lamp);
 REGISTER_OPERATION(Lamp, Dim);
+
+class Shelf : public Behaviour {
+    COMPONENT(Shelf, Behaviour, spares)
+
+    std::vector<DeferredTemplate> spares;
+};
+REGISTER_COMPONENT(Shelf);
 
 class TemplateTest : public testing::Test {
 protected:
@@ -113,6 +121,51 @@ TEST_F(TemplateTest, EveryMistakeNamesItsFileAndLine)
     Write("Circle", "extends: Prefabs/Circle");
     EXPECT_FALSE(LoadTemplate("Prefabs/Circle"));
     EXPECT_THAT(Log::TakeFaults(), ElementsAre(StartsWith("Prefabs/Circle.yaml:1: ")));
+}
+
+TEST_F(TemplateTest, ASceneReadAheadIsTheOneReadInPlaceWithItsFaults)
+{
+    Write("Lamp", "Lamp: {watts: 40}\nchildren: {Bulb: {}}");
+    Write("Room", R"(
+children:
+  Left: {extends: Prefabs/Lamp, Lamp: {watts: 60}}
+  Broken: {extends: Prefabs/Nowhere}
+)");
+    Blueprint::ReadAhead("Prefabs/Room");
+    // Another path is read in place meanwhile, and is not given what is being read ahead.
+    const Blueprint lamp = Blueprint::Load("Prefabs/Lamp");
+    EXPECT_EQ(lamp.name, "Lamp");
+    ASSERT_EQ(lamp.children.size(), 1);
+
+    Scene::Load("Prefabs/Room");
+    EXPECT_THAT(Log::TakeFaults(), ElementsAre(StartsWith("Prefabs/Room.yaml:4: ")));
+    Object* left = Scene::Find("Left");
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->Get<Lamp>()->watts, 60);
+    EXPECT_TRUE(left->Find("Bulb"));
+    EXPECT_FALSE(Scene::Find("Broken"));
+}
+
+TEST_F(TemplateTest, ADeferredTemplateIsBuiltWhenFirstAskedForAndOnce)
+{
+    Write("Lamp", "Lamp: {watts: 40}");
+    Write("Room", "children: {Store: {Shelf: {spares: [Prefabs/Lamp]}}}");
+    Scene::Load("Prefabs/Room");
+    ASSERT_THAT(Log::TakeFaults(), IsEmpty());
+    // Had the room built the lamp, it would not see this.
+    Write("Lamp", "Lamp: {watts: 60}");
+
+    const DeferredTemplate& spare = Scene::FindFirst<Shelf>()->spares.at(0);
+    Object* lamp = spare.Get();
+    ASSERT_TRUE(lamp);
+    EXPECT_EQ(lamp->Get<Lamp>()->watts, 60);
+    EXPECT_FALSE(lamp->Get<Lamp>()->IsLive());
+    EXPECT_EQ(&*spare, lamp);
+    EXPECT_EQ(Instantiate(*spare).Get<Lamp>()->watts, 60);
+
+    Write("Hall", "tag: first\nShelf: {spares: [Prefabs/Nowhere]}");
+    Scene::Load("Prefabs/Hall");
+    EXPECT_THAT(Log::TakeFaults(), ElementsAre(StartsWith("Prefabs/Hall.yaml:2: there is no template")));
 }
 
 } // namespace

@@ -222,6 +222,22 @@ TEST_F(SceneTest, RoutinesWaitOnTheirOwnClocksAndResumeInOrder)
     EXPECT_THAT(TakeEvents(), ElementsAre("scaled", "handle"));
 }
 
+TEST_F(SceneTest, WhatWaitsForTheFirstPictureGoesOnInTheFrameAfterItOrTheNext)
+{
+    Behaviour& owner = Scene::Create("owner").Add<Behaviour>();
+    owner.Run(NoteAfter(AfterFirstPicture(), "after the first picture"));
+    for (int frame = 1; frame <= Time::firstPictureFrame; ++frame) {
+        Frame();
+        EXPECT_THAT(TakeEvents(), IsEmpty()) << frame;
+    }
+    Frame();
+    EXPECT_THAT(TakeEvents(), ElementsAre("after the first picture"));
+
+    owner.Run(NoteAfter(AfterFirstPicture(), "later"));
+    Frame();
+    EXPECT_THAT(TakeEvents(), ElementsAre("later"));
+}
+
 Routine DoThenGoOn(std::function<void()> deed)
 {
     co_await NextFrame();

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <fstream>
 
 namespace engine {
 namespace {
@@ -90,6 +92,39 @@ TEST(Svg, KeptArtIsTheArtDrawn)
     EXPECT_EQ(Svg::Open(file)->Rasterise(540, 960), drawn);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temporary.Path()), {}), 1);
     Svg::KeepRastersIn({});
+}
+
+bool IsDrawingLibraryLoaded()
+{
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find("/librsvg") != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+// A start that finds all its pictures kept never loads the library that draws them.
+TEST(Svg, KeptPixelsAreReadWithoutLoadingTheDrawingLibrary)
+{
+    const TemporaryFolder temporary;
+    Svg::KeepRastersIn(temporary.Path());
+    const std::filesystem::path file = Resources::FileOf("Interface/Cover/Home.svg");
+    if (const pid_t earlierStart = fork(); earlierStart == 0) {
+        Svg::Open(file)->Rasterise(54, 96);
+        _exit(0);
+    } else {
+        int status = 0;
+        ASSERT_EQ(waitpid(earlierStart, &status, 0), earlierStart);
+    }
+
+    const std::vector<uint8_t> kept = Svg::Open(file)->Rasterise(54, 96);
+    EXPECT_FALSE(IsDrawingLibraryLoaded());
+    const std::vector<uint8_t> drawn = Svg::Load(file)->Rasterise(54, 96);
+    EXPECT_TRUE(IsDrawingLibraryLoaded());
+    EXPECT_EQ(kept, drawn);
+    Svg::KeepRastersIn({});
+    EXPECT_TRUE(Log::TakeFaults().empty());
 }
 
 } // namespace

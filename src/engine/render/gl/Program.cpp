@@ -2,12 +2,18 @@
 
 #include "engine/base/Log.h"
 
+#include <unistd.h>
+
 #include <array>
+#include <fstream>
+#include <iterator>
 
 namespace engine::gl {
 namespace {
 
 using InfoLog = std::array<char, 1024>;
+
+std::filesystem::path binaryFolder;
 
 void Attach(GLuint program, GLenum stage, std::string_view defines, std::string_view body)
 {
@@ -28,22 +34,116 @@ void Attach(GLuint program, GLenum stage, std::string_view defines, std::string_
     glDeleteShader(shader);
 }
 
+bool IsLinked(GLuint program)
+{
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    return isLinked == GL_TRUE;
+}
+
+std::string_view Said(GLenum name)
+{
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text ? text : "";
+}
+
+/// A binary is good only for the driver that made it, and only for these sources.
+std::string KeyOf(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines)
+{
+    return fmt::format("{}\n{}\n{}\n{}\n{}\n{}", Said(GL_VENDOR), Said(GL_RENDERER), Said(GL_VERSION), defines,
+                       vertexSource, fragmentSource);
+}
+
+std::filesystem::path BinaryFile(std::string_view key)
+{
+    uint64_t hash = 14695981039346656037ULL;
+    for (const char character : key)
+        hash = (hash ^ uint8_t(character)) * 1099511628211ULL;
+    return binaryFolder / fmt::format("{:016x}.bin", hash);
+}
+
 } // namespace
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines)
     : handle(glCreateProgram())
 {
+    const std::string key = binaryFolder.empty() ? "" : KeyOf(vertexSource, fragmentSource, defines);
+    if (!key.empty() && Load(key)) {
+        wasKept = true;
+        return;
+    }
+
     Attach(handle, GL_VERTEX_SHADER, defines, vertexSource);
     Attach(handle, GL_FRAGMENT_SHADER, defines, fragmentSource);
+    if (!key.empty())
+        glProgramParameteri(handle, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(handle);
 
-    GLint isLinked = GL_FALSE;
-    glGetProgramiv(handle, GL_LINK_STATUS, &isLinked);
-    if (!isLinked) {
+    if (!IsLinked(handle)) {
         InfoLog log{};
         glGetProgramInfoLog(handle, log.size(), nullptr, log.data());
         Log::Fault("a shader does not link: {}", log.data());
+    } else if (!key.empty()) {
+        Keep(key);
     }
+}
+
+void Program::KeepBinariesIn(std::filesystem::path folder)
+{
+    binaryFolder = std::move(folder);
+}
+
+/// A kept file holds its key, a zero byte, the binary's format and the binary. A driver that no longer takes it leaves
+/// the program unlinked, and it is compiled instead.
+bool Program::Load(const std::string& key)
+{
+    std::ifstream in(BinaryFile(key), std::ios::binary);
+    std::string storedKey(key.size() + 1, '\0');
+    GLenum format = 0;
+    if (!in.read(storedKey.data(), std::streamsize(storedKey.size())) || storedKey.back() != '\0' ||
+        std::string_view(storedKey).substr(0, key.size()) != key ||
+        !in.read(reinterpret_cast<char*>(&format), sizeof format))
+        return false;
+    const std::string binary{std::istreambuf_iterator<char>(in), {}};
+    if (binary.empty())
+        return false;
+    glProgramBinary(handle, format, binary.data(), GLsizei(binary.size()));
+    return IsLinked(handle);
+}
+
+/// Written beside its place and then moved in, so that a reader never meets half a file.
+void Program::Keep(const std::string& key) const
+{
+    GLint length = 0;
+    glGetProgramiv(handle, GL_PROGRAM_BINARY_LENGTH, &length);
+    if (length <= 0)
+        return;
+    std::string binary(size_t(length), '\0');
+    GLenum format = 0;
+    glGetProgramBinary(handle, length, &length, &format, binary.data());
+    if (length <= 0)
+        return;
+    binary.resize(size_t(length));
+
+    std::error_code ignored;
+    std::filesystem::create_directories(binaryFolder, ignored);
+    const std::filesystem::path file = BinaryFile(key);
+    std::filesystem::path draft = file;
+    draft += fmt::format(".{}", getpid());
+    {
+        std::ofstream out(draft, std::ios::binary);
+        out.write(key.c_str(), std::streamsize(key.size() + 1));
+        out.write(reinterpret_cast<const char*>(&format), sizeof format);
+        out.write(binary.data(), std::streamsize(binary.size()));
+        if (!out.flush()) {
+            out.close();
+            std::filesystem::remove(draft, ignored);
+            return;
+        }
+    }
+    std::filesystem::rename(draft, file, ignored);
+    if (ignored)
+        std::filesystem::remove(draft, ignored);
 }
 
 } // namespace engine::gl
