@@ -154,6 +154,8 @@ TEST_F(BossTest, ABossShrunkToASpeckIsDrawnReadableAndHitsAsSmallAsItIs)
 {
     const Ref<Enemy> boss = PlaceBoss(enemyCrab);
     const Ref<Enemy> minion = Place(enemyCrab);
+    // As large as it comes in the first zones, it is drawn as it is.
+    EXPECT_EQ(boss->Owner().Require<Magnifier>().factor, 1);
     arena->SetLocalScale(0.04f);
     RunFrame();
     const float readableWidth = boss->Owner().Find("BossMark")->Require<BossMark>().readableWidth;

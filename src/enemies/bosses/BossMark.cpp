@@ -18,14 +18,15 @@ void BossMark::Awake()
     }
 }
 
-void BossMark::Update()
+void BossMark::LateUpdate()
 {
     if (!magnifier)
         return;
     const float drawnWidth = modelWidth * Owner().Parent()->WorldScale().x;
-    // A wreck keeps the size that it was seen at, rather than shrinking to a speck for the moment before it goes.
-    const bool isBoss = enemy && enemy->myRank == EnemyRank::Boss;
-    magnifier->factor = isBoss && drawnWidth > 0 ? std::max(readableWidth / drawnWidth, 1.0f) : 1;
+    // Not before its set-up, which gives it its size; and a wreck keeps the size that it was seen at, rather than
+    // shrinking to a speck for the moment before it goes.
+    const bool isShownBoss = enemy && enemy->myRank == EnemyRank::Boss && (enemy->currentHitPoint > 0 || enemy->isDead);
+    magnifier->factor = isShownBoss && drawnWidth > 0 ? std::max(readableWidth / drawnWidth, 1.0f) : 1;
 }
 
 } // namespace outgrow

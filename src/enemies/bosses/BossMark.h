@@ -17,7 +17,8 @@ class BossMark : public Behaviour {
     float readableWidth = 3;
 
     void Awake() override;
-    void Update() override;
+    /// After every update, so that it reads the size that the boss is drawn at in this frame.
+    void LateUpdate() override;
 
 private:
     Ref<Enemy> enemy;
