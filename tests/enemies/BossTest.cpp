@@ -2,6 +2,7 @@
 #include "economy/RareCoin.h"
 #include "enemies/bosses/BossContainer.h"
 #include "enemies/bosses/BossDestruct.h"
+#include "enemies/bosses/BossMark.h"
 #include "enemies/bosses/GenericBoss.h"
 #include "enemies/guns/EnemyWeapons.h"
 #include "engine/render/Camera.h"
@@ -62,6 +63,38 @@ protected:
         ASSERT_TRUE(RunUntil([] { return GameController::isBossInDestruction; }, 5));
     }
 
+    /// How wide the enemy shows on the screen, in world units: where the picture with it differs from the one without.
+    float DrawnWidth(const Enemy& enemy)
+    {
+        const Snapshot with = device.CaptureScreen();
+        std::vector<Ref<Drawable>> shown;
+        for (const Ref<Drawable>& drawable : enemy.Owner().GetAllInChildren<Drawable>()) {
+            if (drawable->IsEnabled())
+                shown.push_back(drawable);
+        }
+        for (const Ref<Drawable>& drawable : shown)
+            drawable->SetEnabled(false);
+        const Snapshot without = device.CaptureScreen();
+        for (const Ref<Drawable>& drawable : shown)
+            drawable->SetEnabled(true);
+
+        int first = with.size.x;
+        int last = -1;
+        for (int y = 0; y < with.size.y; ++y) {
+            for (int x = 0; x < with.size.x; ++x) {
+                const size_t at = (static_cast<size_t>(y) * with.size.x + x) * 4;
+                if (!std::equal(&with.pixels[at], &with.pixels[at + 3], &without.pixels[at])) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        }
+        const Vec3 centre = enemy.Owner().Position();
+        const float pixelsPerUnit =
+            Camera::Main()->WorldToScreen(centre + Axis::right).x - Camera::Main()->WorldToScreen(centre).x;
+        return last < first ? 0 : static_cast<float>(last - first + 1) / pixelsPerUnit;
+    }
+
     void AwaitTheEnd()
     {
         PlayUntil([] { return !GameController::isBossInDestruction; });
@@ -115,26 +148,45 @@ protected:
     }
 };
 
-// However far the ship has outgrown a boss, a frame of a readable size shows where it is, and only while it is a boss.
-TEST_F(BossTest, ABossShrunkToASpeckWearsAFrameUntilItFalls)
+// However far the ship has outgrown a boss, it is drawn, with its weapons, at a readable width about its centre; what
+// it hits and is hit by stays as small as it is, and an ordinary enemy is drawn as it is.
+TEST_F(BossTest, ABossShrunkToASpeckIsDrawnReadableAndHitsAsSmallAsItIs)
 {
-    const auto frameOf = [](Ref<Enemy> enemy) {
-        return Ref<SpriteRenderer>(enemy->Owner().Find("BossMark")->Require<SpriteRenderer>());
-    };
     const Ref<Enemy> boss = PlaceBoss(enemyCrab);
     const Ref<Enemy> minion = Place(enemyCrab);
-    RunFrame();
-    EXPECT_FALSE(frameOf(boss)->IsEnabled());
-
+    // As large as it comes in the first zones, it is drawn as it is.
+    EXPECT_EQ(boss->Owner().Require<Magnifier>().factor, 1);
     arena->SetLocalScale(0.04f);
     RunFrame();
-    EXPECT_TRUE(frameOf(boss)->IsEnabled());
-    EXPECT_EQ(frameOf(boss)->color.a, 1);
-    EXPECT_FALSE(frameOf(minion)->IsEnabled());
+    const float readableWidth = boss->Owner().Find("BossMark")->Require<BossMark>().readableWidth;
+    const float trueScale = boss->Owner().WorldScale().x;
+    Magnifier& magnifier = boss->Owner().Require<Magnifier>();
+    const float drawnWidth = DrawnWidth(*boss);
+    // Its weapons, outline, glow and shadow reach a little beyond its body's width.
+    EXPECT_GE(drawnWidth, readableWidth);
+    EXPECT_LE(drawnWidth, readableWidth * 1.5f);
+    EXPECT_EQ(minion->Owner().Require<Magnifier>().factor, 1);
 
-    const Ref<SpriteRenderer> frame = frameOf(boss);
-    Fell(boss);
-    EXPECT_TRUE(!frame || !frame->IsEnabled());
+    // The same moment as it is: a speck, and its colliders are that speck's.
+    magnifier.factor = 1;
+    const float speckWidth = DrawnWidth(*boss);
+    EXPECT_LT(speckWidth, readableWidth / 2);
+    EXPECT_EQ(boss->Owner().WorldScale().x, trueScale);
+    for (const Ref<Collider>& collider : boss->Owner().GetAllInChildren<Collider>()) {
+        const Shape shape = collider->WorldShape();
+        EXPECT_LT(glm::distance(shape.center, boss->Owner().Position()) + shape.Size(), speckWidth)
+            << collider->Owner().Path();
+    }
+
+    // A wreck large enough to linger keeps the size that it was seen at until it is put away.
+    arena->SetLocalScale(0.06f);
+    RunFrame();
+    const float livingFactor = magnifier.factor;
+    boss->differenceHitPoint = -boss->launchHitPoint;
+    RunFrame();
+    ASSERT_TRUE(boss->isDead);
+    ASSERT_TRUE(boss->Owner().IsActive());
+    EXPECT_EQ(magnifier.factor, livingFactor);
 }
 
 TEST_F(BossTest, EveryBossFallsAtTheLowestDifficulty)

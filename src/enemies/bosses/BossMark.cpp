@@ -6,22 +6,11 @@ namespace outgrow {
 
 REGISTER_COMPONENT(BossMark);
 
-namespace {
-
-/// 0 to 1: how much of the frame shows for a boss drawn that wide.
-float Presence(float drawnWidth, float readableWidth)
-{
-    return readableWidth > 0 ? Clamp((readableWidth - drawnWidth) / (readableWidth / 2), 0.0f, 1.0f) : 0;
-}
-
-} // namespace
-
 void BossMark::Awake()
 {
-    frame = Owner().Require<SpriteRenderer>();
-    frame->SetEnabled(false);
     if (Object* body = Owner().Parent()) {
         enemy = body->Get<Enemy>();
+        magnifier = body->Get<Magnifier>();
         if (const auto* renderer = body->Get<ModelRenderer>(); renderer && renderer->model) {
             const Model::Bounds bounds = renderer->model->RestingBounds();
             modelWidth = std::max(bounds.max.x - bounds.min.x, bounds.max.z - bounds.min.z);
@@ -29,14 +18,15 @@ void BossMark::Awake()
     }
 }
 
-void BossMark::Update()
+void BossMark::LateUpdate()
 {
-    const bool isLivingBoss = enemy && enemy->myRank == EnemyRank::Boss && enemy->currentHitPoint > 0;
+    if (!magnifier)
+        return;
     const float drawnWidth = modelWidth * Owner().Parent()->WorldScale().x;
-    frame->size = Vec2(modelWidth * margin);
-    const float presence = isLivingBoss ? Presence(drawnWidth, readableWidth) : 0;
-    frame->color.a = shownAlpha * presence;
-    frame->SetEnabled(presence > 0);
+    // Not before its set-up, which gives it its size; and a wreck keeps the size that it was seen at, rather than
+    // shrinking to a speck for the moment before it goes.
+    const bool isShownBoss = enemy && enemy->myRank == EnemyRank::Boss && (enemy->currentHitPoint > 0 || enemy->isDead);
+    magnifier->factor = isShownBoss && drawnWidth > 0 ? std::max(readableWidth / drawnWidth, 1.0f) : 1;
 }
 
 } // namespace outgrow

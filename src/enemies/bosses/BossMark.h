@@ -6,25 +6,23 @@ namespace outgrow {
 
 class Enemy;
 
-/// Frames a boss that the ship has outgrown so far that it would be a speck among the shots: four corners round it,
-/// never smaller than their sprite's least size, which fade in as the boss is drawn below a readable width and are
-/// gone while it is no boss or once it dies. A boss drawn large enough shows no frame.
+/// Keeps a boss that the ship has outgrown readable: its body, with the weapons that it carries, is drawn no narrower
+/// than `readableWidth`, about its centre, until it is put away. That is the body's magnifier, and for the eye alone:
+/// what the boss hits and is hit by, and where it fires from, stay as small as it is. Any other enemy is drawn as it
+/// is.
 class BossMark : public Behaviour {
-    COMPONENT(BossMark, Behaviour, readableWidth, margin, shownAlpha)
+    COMPONENT(BossMark, Behaviour, readableWidth)
 
-    /// In world units. A boss drawn this wide or wider needs no frame; at half this width the frame is fully shown.
+    /// In world units.
     float readableWidth = 3;
-    /// The frame's side over the boss's width.
-    float margin = 1.3f;
-    /// The frame's alpha when it is fully shown; its template keeps it clear.
-    float shownAlpha = 1;
 
     void Awake() override;
-    void Update() override;
+    /// After every update, so that it reads the size that the boss is drawn at in this frame.
+    void LateUpdate() override;
 
 private:
     Ref<Enemy> enemy;
-    Ref<SpriteRenderer> frame;
+    Ref<Magnifier> magnifier;
     /// The boss's width at scale 1, from its model.
     float modelWidth = 0;
 };

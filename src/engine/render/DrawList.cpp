@@ -55,6 +55,7 @@ DrawList& DrawList::Begin(const View& view, const gl::Target& target, float opac
     list.view = view;
     list.target = target;
     list.opacity = list.openingOpacity = opacity;
+    list.Magnify(1.0f);
     list.instances.clear();
     list.rims.clear();
     list.solids.clear();
@@ -63,9 +64,25 @@ DrawList& DrawList::Begin(const View& view, const gl::Target& target, float opac
     return list;
 }
 
-void DrawList::AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& pose, const glm::vec3& anchor,
-                       int order)
+glm::vec3 DrawList::Magnified(const glm::vec3& point) const
 {
+    return magnification == 1.0f ? point : magnifiedAbout + (point - magnifiedAbout) * magnification;
+}
+
+glm::mat4 DrawList::Magnified(const glm::mat4& pose) const
+{
+    if (magnification == 1.0f)
+        return pose;
+    glm::mat4 larger = pose * glm::scale(glm::mat4(1.0f), glm::vec3(magnification));
+    larger[3] = glm::vec4(Magnified(glm::vec3(pose[3])), 1.0f);
+    return larger;
+}
+
+void DrawList::AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& addedPose,
+                       const glm::vec3& addedAnchor, int order)
+{
+    const glm::mat4 pose = Magnified(addedPose);
+    const glm::vec3 anchor = Magnified(addedAnchor);
     const float scale = LargestScale(pose);
     const glm::vec3 position(pose[3]);
     if (scale == 0.0f || !view.Sees(position, (mesh.Radius() * scale + glm::distance(position, anchor)) * leanReach))
@@ -130,8 +147,8 @@ DrawList::RimReach DrawList::RimOf(const Mesh& mesh, const Material& material, f
 void DrawList::BeginQuads(const Texture* texture, Blend blend, float glow, int order, const glm::vec3& position,
                           int rank, float pictureHue)
 {
-    AddLayer({texture, blend, glow, order > 0 ? gl::Depth::Ignore : gl::Depth::Test, pictureHue}, order, position,
-             rank);
+    AddLayer({texture, blend, glow, order > 0 ? gl::Depth::Ignore : gl::Depth::Test, pictureHue}, order,
+             Magnified(position), rank);
 }
 
 void DrawList::AddLayer(const gl::QuadBatch::Style& style, int order, const glm::vec3& position, int rank)
@@ -145,7 +162,7 @@ void DrawList::AddQuad(const std::array<Corner, 4>& corners)
 {
     std::array<FlatVertex, 4> quad;
     std::ranges::transform(corners, quad.begin(), [&](const Corner& corner) {
-        return FlatVertex{view.ToClip(corner.position), corner.uv, Premultiplied(corner.color) * opacity};
+        return FlatVertex{view.ToClip(Magnified(corner.position)), corner.uv, Premultiplied(corner.color) * opacity};
     });
     AddVertices(quad);
 }
@@ -154,9 +171,9 @@ void DrawList::AddQuad(const glm::vec3& centre, const glm::vec3& toRightEdge, co
                        const glm::vec4& color, const glm::vec4& uvPlacement)
 {
     const glm::mat3 toClip(view.worldToClip);
-    const glm::vec3 middle = view.ToClip(centre);
-    const glm::vec3 across = toClip * toRightEdge;
-    const glm::vec3 up = toClip * toTopEdge;
+    const glm::vec3 middle = view.ToClip(Magnified(centre));
+    const glm::vec3 across = toClip * toRightEdge * magnification;
+    const glm::vec3 up = toClip * toTopEdge * magnification;
     const glm::vec4 tint = Premultiplied(color) * opacity;
     const glm::vec2 first(uvPlacement.z, uvPlacement.w);
     const glm::vec2 last = first + glm::vec2(uvPlacement);

@@ -28,6 +28,14 @@ public:
 
     /// Draws what is added from now on at this share of the opacity that the list began with.
     void Fade(float share) { opacity = openingOpacity * share; }
+    /// Draws what is added from now on `factor` times as large about `origin`, as it was added; 1 as it is.
+    void Magnify(float factor, const glm::vec3& origin = {})
+    {
+        magnification = factor;
+        magnifiedAbout = origin;
+    }
+    /// How much larger than it is added a thing is drawn now.
+    float Magnification() const { return magnification; }
 
     bool IsEmpty() const { return instances.empty() && vertices.empty(); }
     float PixelsPerUnit() const { return static_cast<float>(target.size.y) / view.size.y; }
@@ -93,6 +101,8 @@ private:
     void DrawRims();
     void AddLayer(const gl::QuadBatch::Style& style, int order, const glm::vec3& position, int rank = 0);
     void AddVertices(const std::array<FlatVertex, 4>& quad);
+    glm::vec3 Magnified(const glm::vec3& point) const;
+    glm::mat4 Magnified(const glm::mat4& pose) const;
 
     template <class DrawRun>
     void ForEachSolidRun(DrawRun drawRun);
@@ -104,6 +114,8 @@ private:
     gl::Target target;
     float opacity = 1.0f;
     float openingOpacity = 1.0f;
+    float magnification = 1.0f;
+    glm::vec3 magnifiedAbout{0.0f};
     std::vector<gl::MeshBatch::Instance> instances;
     /// One for each of `instances`.
     std::vector<RimReach> rims;

@@ -1,6 +1,7 @@
 #include "engine/render/Drawable.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Magnifier.h"
 
 #include <algorithm>
 
@@ -18,16 +19,29 @@ constexpr float faintestCrowd = 0.12f;
 void Drawable::DrawAll(DrawList& list, LayerMask layers, Layer crowdLayer, int crowd)
 {
     const float share = CrowdShare(layers, crowdLayer, crowd);
+    const auto& magnified = Magnifier::Gather();
     for (Drawable* drawable : live) {
         if (!drawable || !layers.Has(drawable->Owner().layer))
             continue;
         const bool fades = share < 1 && drawable->Owner().layer == crowdLayer;
         if (fades)
             list.Fade(share);
-        drawable->Draw(list);
+        DrawMagnified(list, *drawable, magnified);
         if (fades)
             list.Fade(1);
     }
+}
+
+void Drawable::DrawMagnified(DrawList& list, Drawable& drawable, const std::vector<Magnifier::Reach>& magnified)
+{
+    const Magnifier::Reach* reach = Magnifier::Find(magnified, drawable);
+    if (!reach) {
+        drawable.Draw(list);
+        return;
+    }
+    list.Magnify(reach->factor, reach->origin);
+    drawable.Draw(list);
+    list.Magnify(1);
 }
 
 float Drawable::CrowdShare(LayerMask layers, Layer crowdLayer, int crowd)

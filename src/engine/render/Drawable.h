@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Object.h"
+#include "engine/render/Magnifier.h"
 
 namespace engine {
 
@@ -18,6 +18,8 @@ class Drawable : public Behaviour {
     static void DrawAll(DrawList& list, LayerMask layers, Layer crowdLayer = {}, int crowd = 0);
     /// The strength at which each member of such a crowd is drawn.
     static float CrowdShare(LayerMask layers, Layer crowdLayer, int crowd);
+    /// Draws it as large as the magnifier above it says, if any reaches it in `magnified` (see `Magnifier::Gather`).
+    static void DrawMagnified(DrawList& list, Drawable& drawable, const std::vector<Magnifier::Reach>& magnified);
     virtual void Draw(DrawList& list) = 0;
 
     void OnEnable() override;

@@ -62,9 +62,10 @@ void Painter::Objects(Object& root, const glm::mat4& worldToPixels, float opacit
 {
     gl::QuadBatch::Shared().Flush();
     DrawList& list = DrawList::Begin(View(worldToPixels, Vec2(0), screen.size), screen, opacity);
+    const auto& magnified = Magnifier::Gather();
     root.ForEachInChildren<Drawable>([&](Drawable& drawable) {
         if (drawable.IsLive())
-            drawable.Draw(list);
+            Drawable::DrawMagnified(list, drawable, magnified);
     });
     if (list.IsEmpty())
         return;

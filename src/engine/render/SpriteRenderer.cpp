@@ -12,7 +12,8 @@ void SpriteRenderer::Draw(DrawList& list)
     const Mat4 pose = Owner().WorldMatrix();
     Vec3 across = Vec3(pose[0]) * size.x;
     Vec3 up = Vec3(pose[2]) * size.y;
-    const float longer = std::max(glm::length(across), glm::length(up));
+    // The least size is of what is seen, after any magnification.
+    const float longer = std::max(glm::length(across), glm::length(up)) * list.Magnification();
     if (longer > 0 && longer < leastSize) {
         across *= leastSize / longer;
         up *= leastSize / longer;

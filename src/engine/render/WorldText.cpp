@@ -17,7 +17,8 @@ constexpr float mostDensity = 8;
 
 void WorldText::Draw(DrawList& list)
 {
-    const float density = std::abs(Owner().WorldScale().x) * size / layoutSize * list.PixelsPerUnit();
+    const float density =
+        std::abs(Owner().WorldScale().x) * size / layoutSize * list.PixelsPerUnit() * list.Magnification();
     if (text.empty() || color.a <= 0 || !(density > 0))
         return;
     Refresh(Clamp(std::exp2(std::ceil(std::log2(density))), leastDensity, mostDensity));

@@ -1,7 +1,10 @@
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Glow.h"
 #include "engine/render/Light.h"
+#include "engine/render/Magnifier.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/Painter.h"
@@ -123,6 +126,46 @@ TEST_F(FrameTest, ASpriteWithALeastSizeNeverShrinksBelowItButKeepsItsShape)
     EXPECT_EQ(At(1.9f, 10), red);
     EXPECT_EQ(At(0, 10.9f), red);
     EXPECT_EQ(At(2.2f, 10), black);
+}
+
+// A body of one unit with a wing, a shot passing through on a layer of its own, and a part that has a magnifier of its
+// own: only the body and its wing are drawn three times as large, about the body's centre, and nothing moves.
+TEST_F(FrameTest, AMagnifierDrawsItsSubTreeLargerAboutItsCentreAndMovesNothing)
+{
+    camera.layers = LayerMask::Of({"Default", "Shot"});
+    ModelRenderer& body = Shape("Cube", "color: red", {0, 0, 10}, 1);
+    body.Owner().Add<BoxCollider>();
+    auto& magnifier = body.Owner().Add<Magnifier>();
+    magnifier.layers = LayerMask::Of({"Default"});
+    const auto part = [&](const char* material, Vec3 at) -> Object& {
+        Object& object = Shape("Cube", material, {}, 0.5f).Owner();
+        object.SetParent(&body.Owner());
+        object.SetLocalPosition(at);
+        return object;
+    };
+    Object& wing = part("color: '#00FF00'", {1, 0, 0});
+    part("color: blue", {0, 0, 3}).layer = Layer::Named("Shot");
+    part("color: white", {-2, 0, 0}).Add<Magnifier>();
+
+    for (const float factor : {1.0f, 3.0f, 1.0f, 0.2f}) {
+        magnifier.factor = factor;
+        const float drawn = std::max(factor, 1.0f);
+        EXPECT_EQ(At(0.5f * drawn - 0.1f, 10), red) << factor;
+        EXPECT_EQ(At(0.5f * drawn + 0.1f, 10), black) << factor;
+        EXPECT_EQ(At(drawn, 10), green) << factor;
+        EXPECT_EQ(At(1.25f * drawn + 0.1f, 10), black) << factor;
+        EXPECT_EQ(At(0, 13), blue) << factor;
+        EXPECT_EQ(At(0, 19), black) << factor;
+        EXPECT_EQ(At(-2, 10), white) << factor;
+        EXPECT_EQ(At(-6, 10), black) << factor;
+
+        RunFrame();
+        EXPECT_EQ(body.Owner().WorldScale(), Vec3(1));
+        EXPECT_EQ(wing.Position(), Vec3(1, 0, 10));
+        std::array<Ref<Collider>, 2> found;
+        EXPECT_EQ(Physics::OverlapSphere({0.3f, 0, 10}, 0.1f, found), 1) << factor;
+        EXPECT_EQ(Physics::OverlapSphere({0.7f, 0, 10}, 0.1f, found), 0) << factor;
+    }
 }
 
 TEST_F(FrameTest, PicturesAndShadersAreReadiedAfterTheirCodeIsHandedBack)
