@@ -5,6 +5,7 @@
 #include <string>
 #ifdef __linux__
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace engine::gl {
@@ -65,6 +66,20 @@ void ReleaseReadyingCode()
         madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED); // NOLINT(performance-no-int-to-ptr)
     }
 #endif
+}
+
+size_t ResidentFileBytes()
+{
+#ifdef __linux__
+    // In pages: the whole size, what is resident, and what of that is shared with files.
+    std::ifstream statm("/proc/self/statm");
+    size_t size = 0;
+    size_t resident = 0;
+    size_t shared = 0;
+    if (statm >> size >> resident >> shared)
+        return shared * size_t(sysconf(_SC_PAGESIZE));
+#endif
+    return 0;
 }
 
 GLuint NewBuffer()
