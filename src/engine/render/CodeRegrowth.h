@@ -11,7 +11,7 @@ namespace engine {
 /// that a run of compiles is over first.
 class CodeRegrowth {
 public:
-    static constexpr size_t enough = size_t(4) << 20;
+    static constexpr size_t enough = size_t(2) << 20;
     /// Less growth than this between two readings counts as standing still.
     static constexpr size_t stillness = size_t(256) << 10;
 

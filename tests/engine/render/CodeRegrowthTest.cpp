@@ -3,31 +3,34 @@
 namespace engine {
 namespace {
 
-constexpr size_t mebibyte = size_t(1) << 20;
+constexpr size_t base = size_t(100) << 20;
+constexpr size_t enough = CodeRegrowth::enough;
+constexpr size_t still = CodeRegrowth::stillness / 2;
 
 TEST(CodeRegrowthTest, AsksOnceTheCodeHasGrownBackAndStoppedGrowing)
 {
     CodeRegrowth regrowth;
-    regrowth.Restart(100 * mebibyte);
-    // Each reading in MiB, and whether it asks for a hand-back there.
-    const std::pair<double, bool> readings[] = {
-        {101, false},   // too little to be worth it
-        {103.9, false}, // still less than enough
-        {110, false},   // grown enough, but still growing: a run of compiles is under way
-        {126, false},   // still growing
-        {126.1, true},  // standing still
-        {126.1, true},  // and it keeps asking until it is restarted
+    regrowth.Restart(base);
+    // Each reading, and whether it asks for a hand-back there.
+    const std::pair<size_t, bool> readings[] = {
+        {base + enough / 4, false},        // too little to be worth it
+        {base + enough - 1, false},        // still less than enough
+        {base + enough * 2, false},        // grown enough, but still growing: a run of compiles is under way
+        {base + enough * 5, false},        // still growing
+        {base + enough * 5 + still, true}, // standing still
+        {base + enough * 5 + still, true}, // and it keeps asking until it is restarted
     };
-    for (const auto& [reading, isAsked] : readings)
-        EXPECT_EQ(regrowth.ShouldHandBack(size_t(reading * mebibyte)), isAsked) << reading << " MiB";
+    for (size_t reading = 0; reading < std::size(readings); ++reading)
+        EXPECT_EQ(regrowth.ShouldHandBack(readings[reading].first), readings[reading].second) << "reading " << reading;
 
-    // The hand-back left 2 MiB of other files resident: they do not count again.
-    regrowth.Restart(102 * mebibyte);
-    EXPECT_FALSE(regrowth.ShouldHandBack(102 * mebibyte));
-    EXPECT_FALSE(regrowth.ShouldHandBack(105 * mebibyte));
-    EXPECT_FALSE(regrowth.ShouldHandBack(105 * mebibyte));
-    EXPECT_FALSE(regrowth.ShouldHandBack(107 * mebibyte));
-    EXPECT_TRUE(regrowth.ShouldHandBack(107 * mebibyte));
+    // The hand-back left other files' pages resident: they do not count again.
+    const size_t left = base + enough / 2;
+    regrowth.Restart(left);
+    EXPECT_FALSE(regrowth.ShouldHandBack(left));
+    EXPECT_FALSE(regrowth.ShouldHandBack(left + enough - 1));
+    EXPECT_FALSE(regrowth.ShouldHandBack(left + enough - 1));
+    EXPECT_FALSE(regrowth.ShouldHandBack(left + enough * 2));
+    EXPECT_TRUE(regrowth.ShouldHandBack(left + enough * 2));
 }
 
 } // namespace
