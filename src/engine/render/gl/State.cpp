@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 #ifdef __linux__
 #include <sys/mman.h>
 #include <unistd.h>
@@ -51,20 +52,26 @@ void LimitRendererThreads()
 void ReleaseReadyingCode()
 {
 #ifdef __linux__
-    const auto isReadying = [](std::string_view line) {
-        return line.find("/libLLVM") != std::string_view::npos || line.find("/librsvg") != std::string_view::npos;
-    };
+    // Found once: the renderer's libraries are loaded with the context, before anything is readied, and stay.
+    static const std::vector<std::pair<uintptr_t, uintptr_t>> ranges = [] {
+        const auto isReadying = [](std::string_view line) {
+            return line.find("/libLLVM") != std::string_view::npos || line.find("/librsvg") != std::string_view::npos;
+        };
+        std::vector<std::pair<uintptr_t, uintptr_t>> found;
+        std::ifstream maps("/proc/self/maps");
+        for (std::string line; std::getline(maps, line);) {
+            if (line.find(" r-xp ") == std::string::npos || !isReadying(line))
+                continue;
+            const size_t dash = line.find('-');
+            found.emplace_back(std::stoull(line.substr(0, dash), nullptr, 16),
+                               std::stoull(line.substr(dash + 1), nullptr, 16));
+        }
+        return found;
+    }();
     // Pages of a private mapping that can be executed hold only what the library file holds: none was written, so
     // dropping them loses nothing.
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);) {
-        if (line.find(" r-xp ") == std::string::npos || !isReadying(line))
-            continue;
-        const size_t dash = line.find('-');
-        const uintptr_t start = std::stoull(line.substr(0, dash), nullptr, 16);
-        const uintptr_t end = std::stoull(line.substr(dash + 1), nullptr, 16);
+    for (const auto& [start, end] : ranges)
         madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED); // NOLINT(performance-no-int-to-ptr)
-    }
 #endif
 }
 
