@@ -52,22 +52,28 @@ void LimitRendererThreads()
 void ReleaseReadyingCode()
 {
 #ifdef __linux__
-    // Found once: the renderer's libraries are loaded with the context, before anything is readied, and stay.
-    static const std::vector<std::pair<uintptr_t, uintptr_t>> ranges = [] {
-        const auto isReadying = [](std::string_view line) {
-            return line.find("/libLLVM") != std::string_view::npos || line.find("/librsvg") != std::string_view::npos;
-        };
-        std::vector<std::pair<uintptr_t, uintptr_t>> found;
+    // The memory map is read until both libraries are in it: the renderer's comes with the context, the picture
+    // library's with the first picture drawn, and neither goes.
+    static std::vector<std::pair<uintptr_t, uintptr_t>> ranges;
+    static bool isComplete = false;
+    if (!isComplete) {
+        ranges.clear();
+        bool hasRenderer = false;
+        bool hasPictures = false;
         std::ifstream maps("/proc/self/maps");
         for (std::string line; std::getline(maps, line);) {
-            if (line.find(" r-xp ") == std::string::npos || !isReadying(line))
+            const bool isRenderer = line.find("/libLLVM") != std::string::npos;
+            const bool isPictures = line.find("/librsvg") != std::string::npos;
+            if (line.find(" r-xp ") == std::string::npos || !(isRenderer || isPictures))
                 continue;
+            hasRenderer |= isRenderer;
+            hasPictures |= isPictures;
             const size_t dash = line.find('-');
-            found.emplace_back(std::stoull(line.substr(0, dash), nullptr, 16),
-                               std::stoull(line.substr(dash + 1), nullptr, 16));
+            ranges.emplace_back(std::stoull(line.substr(0, dash), nullptr, 16),
+                                std::stoull(line.substr(dash + 1), nullptr, 16));
         }
-        return found;
-    }();
+        isComplete = hasRenderer && hasPictures;
+    }
     // Pages of a private mapping that can be executed hold only what the library file holds: none was written, so
     // dropping them loses nothing.
     for (const auto& [start, end] : ranges)
