@@ -1,5 +1,6 @@
 #include "engine/render/WarmUp.h"
 
+#include "engine/render/CodeRegrowth.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
@@ -20,6 +21,10 @@ constexpr std::chrono::milliseconds timePerFrame(5);
 constexpr int settlingFrames = 300;
 /// Since the jobs were last done, or -1 once the code has been handed back after them.
 int framesSinceDone = -1;
+/// Once the jobs are done, how often the resident code is looked at: new ways of drawing bring it back in a battle.
+constexpr int framesBetweenReadings = 30;
+int framesSinceReading = 0;
+CodeRegrowth regrowth;
 
 std::deque<std::function<void()>>& Jobs()
 {
@@ -63,6 +68,7 @@ void GiveBackFreeMemory()
     malloc_trim(0);
 #endif
     gl::ReleaseReadyingCode();
+    regrowth.Restart(gl::ResidentFileBytes());
 }
 
 } // namespace
@@ -78,6 +84,10 @@ void Continue()
         if (framesSinceDone >= 0 && ++framesSinceDone == settlingFrames) {
             GiveBackFreeMemory();
             framesSinceDone = -1;
+        } else if (++framesSinceReading == framesBetweenReadings) {
+            framesSinceReading = 0;
+            if (regrowth.ShouldHandBack(gl::ResidentFileBytes()))
+                GiveBackFreeMemory();
         }
         return;
     }

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 
@@ -124,6 +125,7 @@ void Canvas::Paint(Painter& painter)
 {
     if (!IsLive() || !IsOutermost())
         return;
+    Image::LetGoOfSpareRasters();
     Walk(painter.ScreenSize(), Skip::Invisible, [&](Object& object, const Placement& placement) {
         for (const auto& component : object.Components()) {
             if (!component->IsLive() || !component->Type().IsA(Graphic::componentType) || placement.clip.IsEmpty())

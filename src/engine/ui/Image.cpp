@@ -4,6 +4,7 @@
 #include "engine/content/Resources.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Time.h"
 #include "engine/text/Svg.h"
 #include "engine/ui/Canvas.h"
 
@@ -11,8 +12,10 @@ namespace engine {
 namespace {
 
 constexpr float largestRaster = 2048;
-/// Rasters that no image uses are kept, since a blinking, pooled or growing image soon wants its own back; when a new
-/// one is made while they take more memory than this, they all go.
+/// A raster that no image has painted for this long is spare.
+constexpr int restFrames = 60;
+/// Spare rasters are kept, since a blinking, pooled or growing image soon wants its own back; when they take more
+/// memory than this, they all go, so that a screen that is hidden or faded out gives its pictures up.
 constexpr size_t spareRasterBytes = size_t{1} << 20;
 const Box wholePicture{{0, 0}, {1, 1}};
 
@@ -41,25 +44,29 @@ const Svg* LoadSprite(const std::string& path)
     return file.svg.get();
 }
 
-std::shared_ptr<const Texture> Rasterised(const Svg& svg, Vec2 pixels)
+struct Raster {
+    std::unique_ptr<const Texture> texture;
+    int paintedFrame = 0;
+
+    size_t Bytes() const { return size_t(texture->Width()) * texture->Height() * 4; }
+};
+
+std::map<std::tuple<const Svg*, int, int>, Raster>& AllRasters()
 {
     // Never destroyed: the textures would outlive the graphics context.
-    static auto& rasters = *new std::map<std::tuple<const Svg*, int, int>, std::shared_ptr<const Texture>>;
+    static auto& rasters = *new std::map<std::tuple<const Svg*, int, int>, Raster>;
+    return rasters;
+}
+
+/// The picture at that size, made if need be. Painting with it keeps it from being spare.
+const Texture& Rasterised(const Svg& svg, Vec2 pixels)
+{
     const glm::ivec2 size(glm::clamp(glm::round(pixels), 1.0f, largestRaster));
-    auto& raster = rasters[{&svg, size.x, size.y}];
-    if (raster)
-        return raster;
-    // Only a new raster adds memory, so that is when the spare ones are weighed.
-    const auto isSpare = [](const auto& entry) { return entry.second.use_count() == 1; };
-    size_t spareBytes = 0;
-    for (const auto& entry : rasters) {
-        if (isSpare(entry))
-            spareBytes += size_t(entry.second->Width()) * entry.second->Height() * 4;
-    }
-    if (spareBytes > spareRasterBytes)
-        std::erase_if(rasters, isSpare);
-    raster = std::make_shared<Texture>(size.x, size.y, svg.Rasterise(size.x, size.y));
-    return raster;
+    Raster& raster = AllRasters()[{&svg, size.x, size.y}];
+    if (!raster.texture)
+        raster.texture = std::make_unique<Texture>(size.x, size.y, svg.Rasterise(size.x, size.y));
+    raster.paintedFrame = Time::FrameCount();
+    return *raster.texture;
 }
 
 Box FitInside(const Box& bounds, Vec2 shape)
@@ -144,7 +151,6 @@ void Image::SetSprite(std::string_view path)
     if (sprite == path)
         return;
     sprite = path;
-    raster.reset();
     if (!sprite.empty())
         FindSprite(sprite);
 }
@@ -159,6 +165,28 @@ Box Image::FilledPart(const Box& bounds) const
     case FillDirection::Clockwise: break;
     }
     return bounds;
+}
+
+void Image::LetGoOfSpareRasters()
+{
+    const auto isSpare = [now = Time::FrameCount()](const auto& entry) {
+        return now - entry.second.paintedFrame > restFrames;
+    };
+    size_t spareBytes = 0;
+    for (const auto& entry : AllRasters()) {
+        if (isSpare(entry))
+            spareBytes += entry.second.Bytes();
+    }
+    if (spareBytes > spareRasterBytes)
+        std::erase_if(AllRasters(), isSpare);
+}
+
+size_t Image::RasterBytes()
+{
+    size_t bytes = 0;
+    for (const auto& entry : AllRasters())
+        bytes += entry.second.Bytes();
+    return bytes;
 }
 
 void Image::Paint(Painter& painter, const Placement& placement)
@@ -190,9 +218,8 @@ void Image::PaintSprite(Brush& brush, Box bounds, Vec2 pixelsPerUnit)
     const bool isSliced = slice > 0;
     if (keepAspect && !isSliced)
         bounds = FitInside(bounds, svg->Size());
-    if (resolution.Follow((isSliced ? svg->Size() : bounds.Size()) * pixelsPerUnit) || !raster)
-        raster = Rasterised(*svg, resolution.Value());
-    brush.picture = raster.get();
+    resolution.Follow((isSliced ? svg->Size() : bounds.Size()) * pixelsPerUnit);
+    brush.picture = &Rasterised(*svg, resolution.Value());
     if (!isSliced)
         return PaintWhole(brush, bounds);
 

@@ -26,6 +26,12 @@ class Image : public Graphic {
 
     void Paint(Painter& painter, const Placement& placement) override;
 
+    /// Frees the pixels of pictures that have gone unpainted for a while, when they add up to enough to matter. Once a
+    /// frame, before painting.
+    static void LetGoOfSpareRasters();
+    /// The memory that the pixels of images take, those painted of late and the spare ones.
+    static size_t RasterBytes();
+
 private:
     class Brush;
 
@@ -42,7 +48,6 @@ private:
     float fill = 1;
     bool additive = false;
 
-    std::shared_ptr<const Texture> raster;
     Resolution resolution;
 };
 

@@ -1,3 +1,5 @@
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "platform/headless/OffscreenContext.h"
 #include "tests/support/ScreenTest.h"
 
@@ -65,6 +67,38 @@ TEST_F(PaintTest, ASolidGroupFadesOnlyWhatLiesOnItsPicture)
     EXPECT_NEAR(ColorAt(picture, 25, 50).b, 128, 2);
     // The groups above still fade it.
     EXPECT_NEAR(ColorAt(picture, 50, 750).b, 128, 2);
+}
+
+TEST_F(PaintTest, PicturesOutOfSightGiveUpTheirPixelsAndLookTheSameWhenShownAgain)
+{
+    Show(R"(
+  Screen:
+    Rect: {}
+    CanvasGroup: {}
+    children:
+      Sky: {Rect: {}, Image: {sprite: Interface/Cover/Sky, keepAspect: false}}
+      Home: {Rect: {}, Image: {sprite: Interface/Cover/Home, keepAspect: false}}
+  Coin: {Rect: {size: 10}, Image: {sprite: Icons/Coin}}
+)");
+    const Snapshot shown = device.CaptureScreen();
+    const size_t wholeScreen = size_t(450) * 800 * 4;
+    const size_t coin = Image::RasterBytes() - 2 * wholeScreen;
+    ASSERT_LT(coin, wholeScreen);
+
+    // Faded out for a second, the screen's pictures go; the one still painted stays.
+    Get<CanvasGroup>("Screen").SetAlpha(0);
+    device.CaptureScreen();
+    for (int frame = 0; frame < 60; ++frame)
+        RunFrame();
+    device.CaptureScreen();
+    EXPECT_EQ(Image::RasterBytes(), 2 * wholeScreen + coin) << "not yet out of sight for long";
+    RunFrame();
+    device.CaptureScreen();
+    EXPECT_EQ(Image::RasterBytes(), coin);
+
+    Get<CanvasGroup>("Screen").SetAlpha(1);
+    EXPECT_EQ(device.CaptureScreen().pixels, shown.pixels);
+    EXPECT_EQ(Image::RasterBytes(), 2 * wholeScreen + coin);
 }
 
 TEST_F(PaintTest, TheKitDrawsAtAnySizeOfWindow)

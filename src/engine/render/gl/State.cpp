@@ -3,8 +3,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 #ifdef __linux__
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace engine::gl {
@@ -50,21 +52,47 @@ void LimitRendererThreads()
 void ReleaseReadyingCode()
 {
 #ifdef __linux__
-    const auto isReadying = [](std::string_view line) {
-        return line.find("/libLLVM") != std::string_view::npos || line.find("/librsvg") != std::string_view::npos;
-    };
+    // The memory map is read until both libraries are in it: the renderer's comes with the context, the picture
+    // library's with the first picture drawn, and neither goes.
+    static std::vector<std::pair<uintptr_t, uintptr_t>> ranges;
+    static bool isComplete = false;
+    if (!isComplete) {
+        ranges.clear();
+        bool hasRenderer = false;
+        bool hasPictures = false;
+        std::ifstream maps("/proc/self/maps");
+        for (std::string line; std::getline(maps, line);) {
+            const bool isRenderer = line.find("/libLLVM") != std::string::npos;
+            const bool isPictures = line.find("/librsvg") != std::string::npos;
+            if (line.find(" r-xp ") == std::string::npos || !(isRenderer || isPictures))
+                continue;
+            hasRenderer |= isRenderer;
+            hasPictures |= isPictures;
+            const size_t dash = line.find('-');
+            ranges.emplace_back(std::stoull(line.substr(0, dash), nullptr, 16),
+                                std::stoull(line.substr(dash + 1), nullptr, 16));
+        }
+        isComplete = hasRenderer && hasPictures;
+    }
     // Pages of a private mapping that can be executed hold only what the library file holds: none was written, so
     // dropping them loses nothing.
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);) {
-        if (line.find(" r-xp ") == std::string::npos || !isReadying(line))
-            continue;
-        const size_t dash = line.find('-');
-        const uintptr_t start = std::stoull(line.substr(0, dash), nullptr, 16);
-        const uintptr_t end = std::stoull(line.substr(dash + 1), nullptr, 16);
+    for (const auto& [start, end] : ranges)
         madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED); // NOLINT(performance-no-int-to-ptr)
-    }
 #endif
+}
+
+size_t ResidentFileBytes()
+{
+#ifdef __linux__
+    // In pages: the whole size, what is resident, and what of that is shared with files.
+    std::ifstream statm("/proc/self/statm");
+    size_t size = 0;
+    size_t resident = 0;
+    size_t shared = 0;
+    if (statm >> size >> resident >> shared)
+        return shared * size_t(sysconf(_SC_PAGESIZE));
+#endif
+    return 0;
 }
 
 GLuint NewBuffer()

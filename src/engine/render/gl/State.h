@@ -38,6 +38,9 @@ void LimitRendererThreads();
 /// code generator for the shaders, whose machine code takes tens of megabytes once it has run. This hands those pages
 /// back to the system, which reads them in again from the library when they are next needed.
 void ReleaseReadyingCode();
+/// How much of the process's memory is pages of files, code among them, that the system could read in again: the
+/// readying code's pages are counted here once they are back. Zero where the system does not say.
+size_t ResidentFileBytes();
 
 GLuint NewBuffer();
 GLuint NewVertexArray();
