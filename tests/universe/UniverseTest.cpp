@@ -1,5 +1,8 @@
 #include "battle/Scaling.h"
 #include "battle/waves/Gap.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/WarmUp.h"
+#include "platform/headless/OffscreenContext.h"
 #include "tests/support/GameTest.h"
 #include "universe/GenerateUniverse.h"
 #include "universe/Ruler.h"
@@ -196,6 +199,40 @@ TEST_F(Universe, EachZoneOfSpaceHasASkyOfItsOwnColoursAndShapes)
     }
     EXPECT_GE(std::set(turns.begin(), turns.end()).size(), 5u);
     EXPECT_GE(std::set(paintings.begin(), paintings.end()).size(), 5u);
+}
+
+// A battle never waits on the disk: the skies of deep space are read and drawn once behind the opening cover, so the
+// first zone far from the backdrops finds them ready, however the battle gets there.
+TEST_F(Universe, TheSkiesOfDeepSpaceAreReadyBeforeTheFirstBattle)
+{
+    RequireOffscreenContext();
+    while (!WarmUp::IsDone())
+        WarmUp::Continue();
+    std::vector<std::string> unready;
+    LoadTemplate("Prefabs/BgParticles/DeepSpace")
+        ->ForEachInChildren<ParticleSystem>(
+            [&](const ParticleSystem& sky) {
+                for (const ParticleLayer& layer : sky.LayerList()) {
+                    if (layer.sprite && !layer.sprite->IsOnCard())
+                        unready.push_back(sky.Owner().name);
+                }
+            },
+            Search::All);
+    EXPECT_THAT(unready, testing::IsEmpty());
+}
+
+// Objects move a little out of step by the order in which they were made. Up to the last zone with a backdrop nothing
+// of deep space is made, not even its templates, so those zones look just as they did before deep space had skies.
+TEST_F(Universe, TheZonesWithABackdropMakeNothingForTheSkiesOfDeepSpace)
+{
+    Game::goalMetasectorIndex_Univ = 20;
+    LaunchBattle();
+    const int lastBackdrop = 11;
+    ASSERT_TRUE(Game::IsAnyCutBgPrefab(lastBackdrop));
+    FlyTo(Game::GetSubSec0SectorIndexFromMetaSecIndex(lastBackdrop), 3);
+    const int before = Scene::Create("before").Id();
+    LoadTemplate("Prefabs/BgParticles/DeepSpace");
+    EXPECT_GT(Scene::Create("after").Id(), before + 1);
 }
 
 TEST_F(Universe, ZonesTurnToGhostsOnceThePlayerHasOutgrownTheGoal)

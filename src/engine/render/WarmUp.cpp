@@ -1,9 +1,13 @@
 #include "engine/render/WarmUp.h"
 
+#include "engine/base/Log.h"
+#include "engine/content/Blueprint.h"
+#include "engine/content/Resources.h"
 #include "engine/render/CodeRegrowth.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Object.h"
 
 #include <chrono>
@@ -58,6 +62,26 @@ std::vector<std::shared_ptr<Texture>> PicturesOf(Object& tree)
     std::ranges::sort(pictures);
     pictures.erase(std::ranges::unique(pictures).begin(), pictures.end());
     return pictures;
+}
+
+/// Without building the template, its settings cannot tell a picture from any other word: every word that names a
+/// vector picture is taken for one.
+void LoadPicturesNamedIn(const Node& node)
+{
+    if (node.IsScalar()) {
+        if (Resources::Exists(node.text + ".svg"))
+            Texture::Load(node.text);
+        return;
+    }
+    for (const Node& item : node.items)
+        LoadPicturesNamedIn(item);
+}
+
+void LoadPicturesNamedIn(const Blueprint& blueprint)
+{
+    LoadPicturesNamedIn(blueprint.settings);
+    for (const Blueprint& child : blueprint.children)
+        LoadPicturesNamedIn(child);
 }
 
 /// The jobs leave holes in the heap where their working memory was, and letting go of pictures leaves more. The
@@ -116,6 +140,16 @@ void QueuePictures(Object& tree)
             if (!picture->IsOnCard())
                 Rehearse(picture.get());
         });
+    }
+}
+
+void ReadyTemplate(std::string_view path)
+{
+    // A picture loaded for the first time queues itself.
+    try {
+        LoadPicturesNamedIn(Blueprint::Load(path));
+    } catch (const ContentError& error) {
+        Log::Fault(error.what());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 namespace engine {
 
@@ -18,6 +19,11 @@ bool IsDone();
 
 /// Queues the pictures that the tree's components name, active or not, so that each is ready before it is first seen.
 void QueuePictures(Object& tree);
+/// Reads the files of the template at a resource path and queues the pictures that it names, without building it, for
+/// content that is first shown deep into a battle: a later LoadTemplate of it then waits neither on the disk nor on a
+/// picture, and since no object is made now, the objects made before that keep the numbers (and so the motions) that
+/// they would have had without it.
+void ReadyTemplate(std::string_view path);
 /// The vector pictures that the tree's components name give up their pixels until they are next drawn, wherever else
 /// they are shown: in turn, once the jobs queued before are done.
 void LetGoOfPictures(Object& tree);

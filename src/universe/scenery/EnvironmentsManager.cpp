@@ -3,6 +3,7 @@
 #include "battle/waves/Gap.h"
 #include "core/UtilityTool.h"
 #include "core/components/ParticleScaler.h"
+#include "engine/render/WarmUp.h"
 #include "game/GameController.h"
 #include "universe/scenery/BgParticleNames.h"
 
@@ -91,14 +92,6 @@ void ChooseDeepSky(Object& stream, const Object& skies, int zoneNumber)
     Destroy(*deep);
 }
 
-/// Loaded a zone ahead of deep space, and not at start-up, so that a launch pays nothing for them before the ship nears
-/// it, and the first zone there has its pictures ready.
-const Object* SkiesOfDeepSpaceNear(int zone)
-{
-    const bool isNear = !GameController::IsAnyCutBgPrefab(zone) || !GameController::IsAnyCutBgPrefab(zone + 1);
-    return isNear ? LoadTemplate(deepSpacePath) : nullptr;
-}
-
 Color SkyTint()
 {
     const Color variation = UtilityTool::GetRandomBlackVariation(UtilityTool::GetInitStateSeed());
@@ -120,6 +113,8 @@ void EnvironmentsManager::Preload()
 {
     LoadTemplate(plainDustPath);
     LoadTemplate(warmDustPath);
+    // Built only when deep space is first reached, in no zone with a backdrop.
+    WarmUp::ReadyTemplate(deepSpacePath);
     for (const Category category : {Category::Clusters, Category::Stars, Category::Majors}) {
         for (const EnumMember& kind : RulesOf(category).names)
             RulesOf(category).Load(kind);
@@ -160,7 +155,7 @@ void EnvironmentsManager::InitializeStarDusts()
     starDusts = Instantiate(*stream, &Owner());
     starDusts->SetLocalPosition(initStarDustPos);
     starDusts->SetEulerAngles({0, -180, 0});
-    if (const Object* skies = SkiesOfDeepSpaceNear(zone); skies && !GameController::IsAnyCutBgPrefab(zone))
+    if (const Object* skies = GameController::IsAnyCutBgPrefab(zone) ? nullptr : LoadTemplate(deepSpacePath))
         ChooseDeepSky(*starDusts, *skies, zoneNumber);
     TurnDeepSky(*starDusts, step);
     starDustPs = starDusts->Get<ParticleSystem>();
