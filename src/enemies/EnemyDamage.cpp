@@ -4,6 +4,7 @@
 #include "core/components/ParticleAutoKill.h"
 #include "enemies/BattleEffects.h"
 #include "enemies/Enemy.h"
+#include "engine/render/Magnifier.h"
 #include "game/DpsCounter.h"
 #include "game/GameController.h"
 #include "player/PlayerController.h"
@@ -124,14 +125,17 @@ void Enemy::Die()
 void Enemy::ShowDeath()
 {
     const Object& body = Owner();
-    const float size = Clamp(WorldScale(), smallestBurst, largestBurst);
+    // Where and as large as it was seen: a boss drawn larger than it is bursts, and leaves its stumps, at that size.
+    const Magnifier::Sight sight = Magnifier::SightOf(body);
+    const Vec3 seenAt = sight.Of(body.Position());
+    const float size = Clamp(WorldScale() * sight.factor, smallestBurst, largestBurst);
     if (IsHitVfxNeeded(true)) {
         const VfxTag effect = deathEff == VfxTag::None ? VfxTag::vfxExplosionYellowSquare : deathEff;
-        BattleEffects::Spawn(effect, body.Position(), body.Rotation(), size);
+        BattleEffects::Spawn(effect, seenAt, body.Rotation(), size);
         PlayBeingHitSE(deathEff);
     }
     if (isBossWeapon)
-        BattleEffects::Spawn(VfxTag::vfxLowHitPoint, body.Position(), body.Rotation(), size, body.Parent());
+        BattleEffects::Spawn(VfxTag::vfxLowHitPoint, seenAt, body.Rotation(), size, body.Parent());
     if (myRank == RANK::MidBoss && !isCombinedPartOfBody)
         AudioManager::PlaySE_Pitch("randomize_5", 0, highPitch);
 }

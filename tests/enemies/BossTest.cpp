@@ -5,7 +5,9 @@
 #include "enemies/bosses/BossMark.h"
 #include "enemies/bosses/GenericBoss.h"
 #include "enemies/guns/EnemyWeapons.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Magnifier.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/ScreenSurvey.h"
 #include "story/cuts/GoalPics.h"
@@ -187,6 +189,49 @@ TEST_F(BossTest, ABossShrunkToASpeckIsDrawnReadableAndHitsAsSmallAsItIs)
     ASSERT_TRUE(boss->isDead);
     ASSERT_TRUE(boss->Owner().IsActive());
     EXPECT_EQ(magnifier.factor, livingFactor);
+}
+
+/// The live effect spawned from `tag` nearest to `near`, if any.
+Ref<Object> LiveEffect(VfxTag tag, Vec3 near)
+{
+    Ref<Object> nearest;
+    for (const Ref<ParticleSystem>& system : Scene::FindAll<ParticleSystem>()) {
+        Object& effect = system->Owner();
+        if (effect.name == NameOf(tag) &&
+            (!nearest || glm::distance(effect.Position(), near) < glm::distance(nearest->Position(), near)))
+            nearest = &effect;
+    }
+    return nearest;
+}
+
+// A boss drawn larger than it is bursts as large as it was seen, and a weapon that it loses smokes where the weapon was
+// seen, not at the speck where it truly was.
+TEST_F(BossTest, WhatABossDrawnLargerLeavesShowsWhereAndAsLargeAsItWasSeen)
+{
+    const Ref<Enemy> boss = PlaceBoss(enemyCrab);
+    arena->SetLocalScale(0.04f);
+    RunFrame();
+    const Magnifier::Sight sight = Magnifier::SightOf(boss->Owner());
+    ASSERT_GT(sight.factor, 4);
+    const Ref<Object> mount = boss->bossWeaponSlots[1];
+    const Ref<Enemy> weapon = mount->GetInChildren<Enemy>();
+    ASSERT_TRUE(weapon);
+    const float weaponScale = weapon->Owner().WorldScale().x;
+    weapon->differenceHitPoint = -weapon->currentHitPoint - 1;
+    ASSERT_TRUE(RunUntil([&] { return weapon->isDead; }, framesPerSecond));
+    const Vec3 seenMount = Magnifier::SightOf(boss->Owner()).Of(mount->Position());
+    const Ref<Object> stump = LiveEffect(VfxTag::vfxLowHitPoint, seenMount);
+    ASSERT_TRUE(stump);
+    const float trueReach = glm::distance(mount->Position(), boss->Owner().Position());
+    EXPECT_LT(glm::distance(stump->Position(), seenMount), trueReach * 0.1f);
+    EXPECT_GT(stump->WorldScale().x, weaponScale * 2);
+
+    const float seenScale = boss->Owner().WorldScale().x * Magnifier::SightOf(boss->Owner()).factor;
+    const Vec3 centre = boss->Owner().Position();
+    Fell(boss);
+    const Ref<Object> burst = LiveEffect(VfxTag::vfxExplosionYellowSquare, centre);
+    ASSERT_TRUE(burst);
+    EXPECT_FLOAT_EQ(burst->WorldScale().x, std::min(seenScale, 3.0f));
 }
 
 TEST_F(BossTest, EveryBossFallsAtTheLowestDifficulty)

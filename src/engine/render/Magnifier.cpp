@@ -45,6 +45,19 @@ const Magnifier::Reach* Magnifier::Find(const std::vector<Reach>& reaches, const
     return found != reaches.end() && found->drawable == &drawable ? &*found : nullptr;
 }
 
+Magnifier::Sight Magnifier::SightOf(const Object& object)
+{
+    for (const Object* above = &object; above; above = above->Parent()) {
+        const Magnifier* magnifier = above->Get<Magnifier>();
+        if (!magnifier || !magnifier->IsEnabled())
+            continue;
+        if (magnifier->factor > 1 && magnifier->layers.Has(object.layer))
+            return {magnifier->factor, above->Position()};
+        break;
+    }
+    return {};
+}
+
 void Magnifier::Collect(const Object& object, Vec3 origin, std::vector<Reach>& reaches) const
 {
     if (layers.Has(object.layer)) {

@@ -29,6 +29,18 @@ class Magnifier : public Component {
     /// In what `Gather` gave.
     static const Reach* Find(const std::vector<Reach>& reaches, const Drawable& drawable);
 
+    /// How an object on the screen is seen: `factor` times as large about `origin`.
+    struct Sight {
+        float factor = 1;
+        Vec3 origin{0};
+
+        /// Where a point of the object shows.
+        Vec3 Of(Vec3 point) const { return origin + (point - origin) * factor; }
+    };
+    /// As the magnifier that decides for `object` draws it now, so that what stands in for it, such as the effect
+    /// that it leaves, can show where and as large as it was seen.
+    static Sight SightOf(const Object& object);
+
     void OnEnable() override;
     void OnDisable() override;
 
