@@ -7,6 +7,7 @@
 #include "tests/support/Make.h"
 #include "universe/scenery/BgParticleNames.h"
 #include "universe/scenery/EnvironmentsManager.h"
+#include <algorithm>
 #include <numeric>
 
 namespace outgrow {
@@ -116,6 +117,10 @@ protected:
 
     /// Levels of light by which a landmark over a sky of deep space may pass its lightest over the stream's own.
     static constexpr float lightTolerance = 4;
+    /// Light, out of 255, below which a pixel is as good as black.
+    static constexpr int nearBlack = 10;
+    /// The most of the screen that a sky of deep space may leave near black: a few stars' gaps, not a stretch of it.
+    static constexpr float blackShare = 0.03f;
     /// Half the side of the square, in pixels, where the landmark stands.
     static constexpr int middle = 45;
     Object& root = Scene::Create("env");
@@ -165,6 +170,22 @@ TEST_F(SpaceLandmark, TheSkiesOfDeepSpaceAreNoLighterThanTheBackdropsDeepSky)
         const auto [mean, lightest] = measure();
         EXPECT_LE(mean, backdropsMean) << sky;
         EXPECT_LE(lightest, backdropsLightest) << sky;
+    }
+}
+
+// "No empty black": a faint wash of each sky's own gas lies over the whole screen, round and under its shape, so that
+// no large part of a zone of deep space is bare black, at any turn of its hues.
+TEST_F(SpaceLandmark, TheSkiesOfDeepSpaceLeaveNoLargePartOfTheScreenBlack)
+{
+    for (const std::string_view sky : {"Band", "Shell", "Towers", "Swarm"}) {
+        ShowSkyOfDeepSpace(sky);
+        for (const float turn : {0.0f, 1.0f / 3, 2.0f / 3}) {
+            deepSky->pictureHue = turn;
+            RunFrames(30);
+            const std::vector<int> lights = Lights(true);
+            const auto black = std::ranges::count_if(lights, [](int light) { return light < nearBlack; });
+            EXPECT_LE(float(black) / float(lights.size()), blackShare) << sky << " turned by " << turn;
+        }
     }
 }
 
