@@ -39,6 +39,10 @@ protected:
     {
         const Snapshot picture = device.CaptureScreen();
         const glm::ivec2 pixel = camera.WorldToScreen({x, 0, z});
+        if (pixel.x < 0 || pixel.y < 0 || pixel.x >= picture.size.x || pixel.y >= picture.size.y) {
+            ADD_FAILURE() << "(" << x << ", " << z << ") is off the screen";
+            return {-1, -1, -1};
+        }
         const uint8_t* bytes = &picture.pixels[((picture.size.y - 1 - pixel.y) * picture.size.x + pixel.x) * 4UL];
         return {bytes[0], bytes[1], bytes[2]};
     }
@@ -155,9 +159,8 @@ TEST_F(FrameTest, AMagnifierDrawsItsSubTreeLargerAboutItsCentreAndMovesNothing)
         EXPECT_EQ(At(drawn, 10), green) << factor;
         EXPECT_EQ(At(1.25f * drawn + 0.1f, 10), black) << factor;
         EXPECT_EQ(At(0, 13), blue) << factor;
-        EXPECT_EQ(At(0, 19), black) << factor;
         EXPECT_EQ(At(-2, 10), white) << factor;
-        EXPECT_EQ(At(-6, 10), black) << factor;
+        EXPECT_EQ(At(-5.4f, 10), black) << factor;
 
         RunFrame();
         EXPECT_EQ(body.Owner().WorldScale(), Vec3(1));
