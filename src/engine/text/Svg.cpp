@@ -1,12 +1,12 @@
 #include "engine/text/Svg.h"
 
 #include "engine/base/Log.h"
+#include "engine/storage/CacheFile.h"
 
 #include <librsvg/rsvg.h>
 
 #include <dlfcn.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
 #include <charconv>
@@ -111,30 +111,12 @@ void ForgetRastersIfHeavy()
     }
 }
 
-/// Written beside its place and then moved in, so that a reader never meets half a file. Pixels that cannot be kept
-/// are simply drawn again next time.
+/// Pixels that cannot be kept are simply drawn again next time.
 void KeepRaster(std::string_view key, const std::vector<std::uint8_t>& pixels)
 {
-    std::error_code ignored;
-    std::filesystem::create_directories(rasterFolder, ignored);
     ForgetRastersIfHeavy();
-    const std::filesystem::path file = RasterFile(key);
-    std::filesystem::path draft = file;
-    draft += fmt::format(".{}", getpid());
-    {
-        std::ofstream out(draft, std::ios::binary);
-        out.write(key.data(), std::streamsize(key.size()));
-        out.put('\0');
-        out.write(reinterpret_cast<const char*>(pixels.data()), std::streamsize(pixels.size()));
-        if (!out.flush()) {
-            out.close();
-            std::filesystem::remove(draft, ignored);
-            return;
-        }
-    }
-    std::filesystem::rename(draft, file, ignored);
-    if (ignored)
-        std::filesystem::remove(draft, ignored);
+    const std::string_view bytes(reinterpret_cast<const char*>(pixels.data()), pixels.size());
+    CacheFile::Write(RasterFile(key), {key, std::string_view("", 1), bytes});
 }
 
 } // namespace

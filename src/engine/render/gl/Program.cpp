@@ -1,8 +1,7 @@
 #include "engine/render/gl/Program.h"
 
 #include "engine/base/Log.h"
-
-#include <unistd.h>
+#include "engine/storage/CacheFile.h"
 
 #include <array>
 #include <fstream>
@@ -125,25 +124,8 @@ void Program::Keep(const std::string& key) const
         return;
     binary.resize(size_t(length));
 
-    std::error_code ignored;
-    std::filesystem::create_directories(binaryFolder, ignored);
-    const std::filesystem::path file = BinaryFile(key);
-    std::filesystem::path draft = file;
-    draft += fmt::format(".{}", getpid());
-    {
-        std::ofstream out(draft, std::ios::binary);
-        out.write(key.c_str(), std::streamsize(key.size() + 1));
-        out.write(reinterpret_cast<const char*>(&format), sizeof format);
-        out.write(binary.data(), std::streamsize(binary.size()));
-        if (!out.flush()) {
-            out.close();
-            std::filesystem::remove(draft, ignored);
-            return;
-        }
-    }
-    std::filesystem::rename(draft, file, ignored);
-    if (ignored)
-        std::filesystem::remove(draft, ignored);
+    const std::string_view formatBytes(reinterpret_cast<const char*>(&format), sizeof format);
+    CacheFile::Write(BinaryFile(key), {std::string_view(key.c_str(), key.size() + 1), formatBytes, binary});
 }
 
 } // namespace engine::gl
