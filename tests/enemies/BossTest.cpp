@@ -2,8 +2,8 @@
 #include "economy/RareCoin.h"
 #include "enemies/bosses/BossContainer.h"
 #include "enemies/bosses/BossDestruct.h"
-#include "enemies/bosses/BossMark.h"
 #include "enemies/bosses/GenericBoss.h"
+#include "enemies/bosses/ReadableBoss.h"
 #include "enemies/guns/EnemyWeapons.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
@@ -160,7 +160,7 @@ TEST_F(BossTest, ABossShrunkToASpeckIsDrawnReadableAndHitsAsSmallAsItIs)
     EXPECT_EQ(boss->Owner().Require<Magnifier>().factor, 1);
     arena->SetLocalScale(0.04f);
     RunFrame();
-    const float readableWidth = boss->Owner().Find("BossMark")->Require<BossMark>().readableWidth;
+    const float readableWidth = boss->Owner().Find("ReadableBoss")->Require<ReadableBoss>().readableWidth;
     const float trueScale = boss->Owner().WorldScale().x;
     Magnifier& magnifier = boss->Owner().Require<Magnifier>();
     const float drawnWidth = DrawnWidth(*boss);

@@ -10,8 +10,8 @@ class Enemy;
 /// than `readableWidth`, about its centre, until it is put away. That is the body's magnifier, and for the eye alone:
 /// what the boss hits and is hit by, and where it fires from, stay as small as it is. Any other enemy is drawn as it
 /// is.
-class BossMark : public Behaviour {
-    COMPONENT(BossMark, Behaviour, readableWidth)
+class ReadableBoss : public Behaviour {
+    COMPONENT(ReadableBoss, Behaviour, readableWidth)
 
     /// In world units.
     float readableWidth = 3;

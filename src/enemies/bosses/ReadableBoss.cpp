@@ -1,12 +1,12 @@
-#include "enemies/bosses/BossMark.h"
+#include "enemies/bosses/ReadableBoss.h"
 
 #include "enemies/Enemy.h"
 
 namespace outgrow {
 
-REGISTER_COMPONENT(BossMark);
+REGISTER_COMPONENT(ReadableBoss);
 
-void BossMark::Awake()
+void ReadableBoss::Awake()
 {
     if (Object* body = Owner().Parent()) {
         enemy = body->Get<Enemy>();
@@ -18,7 +18,7 @@ void BossMark::Awake()
     }
 }
 
-void BossMark::LateUpdate()
+void ReadableBoss::LateUpdate()
 {
     if (!magnifier)
         return;
