@@ -5,6 +5,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -20,6 +22,46 @@ constexpr float leanReach = 1.0f + View::lean;
 constexpr float shadowDrop = 2.0f;
 constexpr glm::vec2 shadowOffset(0.22f, -0.34f);
 constexpr float shadowStrength = 0.45f;
+
+/// How much deeper than a cover a solid must lie to be left out, in the picture's depth: far more than the depth
+/// buffer's step, so that the depth test would have hidden all of it.
+constexpr float buriedMargin = 0.01f / View::depthRange;
+
+/// The nearest that any point of the box from `low` to `high` comes, along the depth that `row` of a mesh's matrix
+/// gives.
+float NearestDepth(const glm::vec4& row, const glm::vec3& low, const glm::vec3& high)
+{
+    const glm::vec3 along(row);
+    const glm::vec3 nearest = glm::min(along * low, along * high);
+    return row.w + nearest.x + nearest.y + nearest.z;
+}
+
+/// The deepest point of a copy's cover, if its cover spans the whole picture. Whatever lies deeper is then hidden
+/// wherever it is drawn: a ray from the eye through any pixel crosses the cover's top within the filled layer.
+std::optional<float> DepthOfCover(const Mesh& mesh, const gl::MeshBatch::Instance& instance)
+{
+    const std::optional<VoxelCover>& cover = mesh.Cover();
+    if (!cover)
+        return std::nullopt;
+    const auto& [x, y, z] = instance.toClip;
+    // From the footprint, on the plane of the cover's top, to the picture.
+    const glm::mat2 across(x.x, y.x, x.z, y.z);
+    const glm::vec2 offset = glm::vec2(x.y, y.y) * cover->height + glm::vec2(x.w, y.w);
+    constexpr float edgeOn = 1e-6f;
+    if (std::abs(glm::determinant(across)) < edgeOn)
+        return std::nullopt;
+    const glm::mat2 back = glm::inverse(across);
+    for (const glm::vec2& corner : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
+        const glm::vec2 place = back * (corner - offset);
+        if (glm::any(glm::lessThan(place, cover->low)) || glm::any(glm::greaterThan(place, cover->high)))
+            return std::nullopt;
+    }
+    float deepest = -std::numeric_limits<float>::infinity();
+    for (const float across : {cover->low.x, cover->high.x})
+        for (const float along : {cover->low.y, cover->high.y})
+            deepest = std::max(deepest, glm::dot(z, glm::vec4(across, cover->height, along, 1.0f)));
+    return deepest;
+}
 
 float LargestScale(const glm::mat4& pose)
 {
@@ -195,6 +237,7 @@ void DrawList::Draw(const Lighting& lighting)
 {
     std::erase_if(layers, [](const Layer& layer) { return !layer.mesh && layer.vertexCount == 0; });
     std::ranges::sort(solids, {}, &MeshCopy::style);
+    BuryHidden();
     std::ranges::sort(layers, {}, [](const Layer& layer) {
         const gl::QuadBatch::Style& style = layer.style;
         return std::tuple(style.blend != Blend::Opaque, layer.order, layer.height, layer.rank, style.blend,
@@ -212,15 +255,34 @@ void DrawList::Draw(const Lighting& lighting)
     DrawLayers({firstBlended, layers.end()});
 }
 
+void DrawList::BuryHidden()
+{
+    float cover = std::numeric_limits<float>::infinity();
+    for (const MeshCopy& copy : solids) {
+        if (const std::optional<float> depth = DepthOfCover(*copy.style.mesh, instances[copy.instance]))
+            cover = std::min(cover, *depth);
+    }
+    if (std::isinf(cover))
+        return;
+    for (MeshCopy& copy : solids) {
+        const Mesh& mesh = *copy.style.mesh;
+        copy.isBuried =
+            NearestDepth(instances[copy.instance].toClip[2], mesh.Low(), mesh.High()) > cover + buriedMargin;
+    }
+}
+
 template <class DrawRun>
-void DrawList::ForEachSolidRun(DrawRun drawRun)
+void DrawList::ForEachSolidRun(bool withBuried, DrawRun drawRun)
 {
     for (auto copy = solids.begin(); copy != solids.end();) {
         const MeshStyle& style = copy->style;
         runInstances.clear();
-        for (; copy != solids.end() && copy->style == style; ++copy)
-            runInstances.push_back(instances[copy->instance]);
-        drawRun(style);
+        for (; copy != solids.end() && copy->style == style; ++copy) {
+            if (withBuried || !copy->isBuried)
+                runInstances.push_back(instances[copy->instance]);
+        }
+        if (!runInstances.empty())
+            drawRun(style);
     }
 }
 
@@ -228,11 +290,11 @@ void DrawList::DrawSolids()
 {
     glDisable(GL_BLEND);
     gl::SetDepth(gl::Depth::TestAndWrite);
-    ForEachSolidRun([&](const MeshStyle& style) {
+    ForEachSolidRun(false, [&](const MeshStyle& style) {
         gl::MeshBatch::Shared().Draw(*style.mesh, style.sides, runInstances, style.texture,
                                      glm::make_vec4(style.uvPlacement.data()));
     });
-    ForEachSolidRun([&](const MeshStyle& style) {
+    ForEachSolidRun(false, [&](const MeshStyle& style) {
         if (style.hasOutline)
             gl::MeshBatch::Shared().DrawSilhouettes(*style.mesh, style.sides, runInstances, outlineInk);
     });
@@ -247,7 +309,7 @@ void DrawList::DrawRims()
         runInstances.clear();
         for (; copy != solids.end() && copy->style == style; ++copy) {
             const RimReach& rim = rims[copy->instance];
-            if (rim.width <= 0.0f)
+            if (rim.width <= 0.0f || copy->isBuried)
                 continue;
             gl::MeshBatch::Instance instance = instances[copy->instance];
             instance.toViewer[0].w = rim.width;
@@ -266,7 +328,7 @@ void DrawList::DrawShadows()
     filters.BeginShadows(view.size);
     glDisable(GL_BLEND);
     gl::SetDepth(gl::Depth::Ignore);
-    ForEachSolidRun([&](const MeshStyle& style) {
+    ForEachSolidRun(true, [&](const MeshStyle& style) {
         if (style.castsShadow)
             gl::MeshBatch::Shared().DrawSilhouettes(*style.mesh, style.sides, runInstances, glm::vec4(1.0f));
     });
@@ -284,8 +346,8 @@ void DrawList::DrawLayers(std::span<const Layer> run) const
         quads.Flush();
         gl::SetBlend(layer.style.blend, layer.style.glow);
         gl::SetDepth(layer.style.depth);
-        const auto& [style, instance] = *layer.mesh;
-        gl::MeshBatch::Shared().Draw(*style.mesh, style.sides, {&instances[instance], 1}, style.texture,
+        const MeshStyle& style = layer.mesh->style;
+        gl::MeshBatch::Shared().Draw(*style.mesh, style.sides, {&instances[layer.mesh->instance], 1}, style.texture,
                                      glm::make_vec4(style.uvPlacement.data()));
     }
     quads.Flush();

@@ -75,6 +75,8 @@ private:
         MeshStyle style;
         /// Into `instances`.
         uint32_t instance;
+        /// Hidden wherever it is drawn, by a cover over the whole picture.
+        bool isBuried = false;
     };
 
     /// A rim's width in the mesh's units, and how far behind the mesh it is drawn.
@@ -98,14 +100,17 @@ private:
     gl::MeshBatch::Instance InstanceOf(const Mesh& mesh, const Material& material, const glm::mat4& pose,
                                        const glm::vec3& anchor) const;
     RimReach RimOf(const Mesh& mesh, const Material& material, float scale) const;
+    /// Marks the solids that lie wholly beneath a cover over the whole picture. Shadows still fall from them.
+    void BuryHidden();
     void DrawRims();
     void AddLayer(const gl::QuadBatch::Style& style, int order, const glm::vec3& position, int rank = 0);
     void AddVertices(const std::array<FlatVertex, 4>& quad);
     glm::vec3 Magnified(const glm::vec3& point) const;
     glm::mat4 Magnified(const glm::mat4& pose) const;
 
+    /// Calls `drawRun` with `runInstances` filled for each style in turn.
     template <class DrawRun>
-    void ForEachSolidRun(DrawRun drawRun);
+    void ForEachSolidRun(bool withBuried, DrawRun drawRun);
     void DrawSolids();
     void DrawShadows();
     void DrawLayers(std::span<const Layer> run) const;

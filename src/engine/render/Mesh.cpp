@@ -127,6 +127,13 @@ Mesh::Mesh(Form form, float unit, float radius, std::vector<Vertex> vertices, st
            std::vector<glm::u16vec2> uvs)
     : form(form), vertices(std::move(vertices)), uvs(std::move(uvs)), unit(unit), radius(radius)
 {
+    if (!this->vertices.empty()) {
+        low = high = PositionOf(0);
+        for (size_t vertex = 1; vertex < this->vertices.size(); ++vertex) {
+            low = glm::min(low, PositionOf(vertex));
+            high = glm::max(high, PositionOf(vertex));
+        }
+    }
     if (form == Form::Boxy)
         indices = GroupedBySide(indices);
     // A sixteen-bit index reaches vertex 65535.
@@ -239,7 +246,9 @@ Mesh Mesh::FromVoxels(const VoxelMesh& voxels)
             vertex.swell = vertex.normal + Packed(glm::sign(at(corner) - (low + high) * 0.5f));
         }
     }
-    return {Form::Boxy, unit, radius, std::move(vertices), voxels.indices};
+    Mesh mesh(Form::Boxy, unit, radius, std::move(vertices), voxels.indices);
+    mesh.cover = voxels.cover;
+    return mesh;
 }
 
 glm::vec3 Mesh::PositionOf(size_t vertex) const

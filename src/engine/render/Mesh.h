@@ -1,15 +1,16 @@
 #pragma once
 
+#include "engine/render/voxel/VoxelModel.h"
+
 #include <glm/glm.hpp>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <variant>
 #include <vector>
 
 namespace engine {
-
-struct VoxelMesh;
 
 /// Triangles that the graphics card gets when they are first drawn, and keeps for good: the mesh lets go of its own
 /// vertices then.
@@ -44,6 +45,12 @@ public:
     float Radius() const { return radius; }
 
     bool IsRounded() const { return form == Form::Rounded; }
+
+    /// The corners of a box round all its vertices, in its own space.
+    glm::vec3 Low() const { return low; }
+    glm::vec3 High() const { return high; }
+    /// A layer that fills the mesh's footprint, for a voxel mesh that has one.
+    const std::optional<VoxelCover>& Cover() const { return cover; }
 
     /// Where a vertex lies as the card reads it, until the card has the vertices.
     glm::vec3 PositionOf(size_t vertex) const;
@@ -90,6 +97,9 @@ private:
     /// farthest just fits. Those on the grid come back exactly, and so do the pixels at the edges of its voxels.
     float unit = 1.0f;
     float radius = 0.0f;
+    glm::vec3 low{0.0f};
+    glm::vec3 high{0.0f};
+    std::optional<VoxelCover> cover;
     /// By side, for a boxy mesh.
     std::array<IndexRange, sideCount> ranges{};
     mutable unsigned vertexBuffer = 0;

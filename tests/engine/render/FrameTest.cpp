@@ -1,3 +1,4 @@
+#include "engine/content/Resources.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -15,6 +16,8 @@
 #include "engine/render/gl/State.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Make.h"
+
+#include <fstream>
 
 namespace engine {
 namespace {
@@ -381,6 +384,59 @@ TEST_F(FrameTest, AScreenOfOnePixelIsDrawn)
     camera.backgroundColor = Color::blue;
     device.facts.screenSize = {1, 1};
     EXPECT_EQ(At(0, 5), blue);
+}
+
+/// Voxel models written for one test, in an assets folder of their own while it lasts.
+class OwnModels {
+public:
+    explicit OwnModels(const std::map<std::string, std::string>& models)
+    {
+        std::filesystem::create_directories(folder / "Models");
+        for (const auto& [name, text] : models)
+            std::ofstream(folder / "Models" / (name + ".model")) << text;
+        Resources::SetFolder(folder);
+    }
+    OwnModels(const OwnModels&) = delete;
+    OwnModels& operator=(const OwnModels&) = delete;
+    ~OwnModels()
+    {
+        Resources::SetFolder(usualFolder);
+        std::filesystem::remove_all(folder);
+    }
+
+private:
+    const std::filesystem::path usualFolder = Resources::FileOf("").parent_path();
+    const std::filesystem::path folder = testing::TempDir() + "models" + std::to_string(getpid());
+};
+
+// Whatever lies wholly beneath a ground that fills the picture is left out. All that shows must still be drawn: what
+// pokes above the ground, what lies under a hole in it, beyond its edge, or beyond the edge that its lean draws it to.
+TEST_F(FrameTest, AGroundThatFillsThePictureHidesOnlyWhatLiesWhollyBeneathIt)
+{
+    const OwnModels models({{"CoverSlab", "voxel 1\norigin 0 0 0\ncolor g=00ff00\nbox g -8 0 -8 8 0 18"},
+                            {"CoverHoled", "voxel 1\norigin 0 0 0\ncolor g=00ff00\nbox g -8 0 -8 8 0 18\n"
+                                           "box _ 2 0 9 4 0 11"},
+                            {"CoverHalf", "voxel 1\norigin 0 0 0\ncolor g=00ff00\nbox g -8 0 -8 0 0 18"},
+                            {"CoverHigh", "voxel 1\norigin 0 0 0\ncolor g=00ff00\nbox g -8 12 -8 8 12 18"}});
+    struct Case {
+        const char* ground;
+        Vec3 cube;
+        float cubeSize;
+        Vec3 seen;
+        Rgb color;
+    };
+    const Case cases[]{
+        {"CoverSlab", {0, -3, 5}, 2, {0, 0, 5}, green},     {"CoverSlab", {0, -0.4f, 5}, 2, {0, 0, 5}, red},
+        {"CoverHoled", {3, -3, 10}, 2, {3, 0, 10}, red},    {"CoverHalf", {3, -3, 5}, 2, {3, 0, 5}, red},
+        {"CoverHigh", {0, -3, -4}, 1, {0, 0, -3.75f}, red},
+    };
+    for (const Case& test : cases) {
+        ModelRenderer& ground = Shape(test.ground, "color: white, lit: false", {}, 1);
+        ModelRenderer& cube = Shape("Cube", "color: red, lit: false, outline: 0.1", test.cube, test.cubeSize);
+        EXPECT_EQ(At(test.seen.x, test.seen.z), test.color) << test.ground << " " << test.cube.y;
+        ground.Owner().SetActive(false);
+        cube.Owner().SetActive(false);
+    }
 }
 
 } // namespace

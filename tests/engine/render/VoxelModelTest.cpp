@@ -88,6 +88,32 @@ TEST(VoxelModel, FacesMergeAndOnlyCrowdedCornersDarken)
                     (vertex.color.r < 255) == (vertex.position.x == 0.5f && vertex.position.y == 0.5f));
 }
 
+TEST(VoxelModel, TheCoverIsTheHighestLayerThatFillsTheWholeFootprint)
+{
+    struct Case {
+        const char* text;
+        std::optional<std::array<float, 5>> cover;
+    };
+    const Case cases[]{
+        {"box R 0 0 0 3 0 2", std::array{-0.5f, -0.5f, 3.5f, 2.5f, 0.5f}},
+        {"box R 0 0 0 3 1 2\nbox B 1 2 1", std::array{-0.5f, -0.5f, 3.5f, 2.5f, 1.5f}},
+        {"voxel 0.5\nbox R -2 3 0 1 3 0", std::array{-1.25f, -0.25f, 0.75f, 0.25f, 1.75f}},
+        {"box R 0 0 0 3 1 2\nbox _ 1 0 1 1 1 1", std::nullopt},
+        {"box R 0 0 0 3 0 0\nbox R 0 0 2 3 0 2", std::nullopt},
+    };
+    for (const Case& test : cases) {
+        const std::optional<VoxelCover> cover =
+            VoxelModel::Load("Test", Files(std::string("voxel 1\norigin 0 0 0\n") + test.text)).parts[0].mesh.cover;
+        ASSERT_EQ(cover.has_value(), test.cover.has_value()) << test.text;
+        if (cover) {
+            const auto& [lowX, lowZ, highX, highZ, height] = *test.cover;
+            EXPECT_EQ(cover->low, glm::vec2(lowX, lowZ)) << test.text;
+            EXPECT_EQ(cover->high, glm::vec2(highX, highZ)) << test.text;
+            EXPECT_EQ(cover->height, height) << test.text;
+        }
+    }
+}
+
 TEST(VoxelModel, PairsAreSizedWithTheModelAndMoveAsMirrorImages)
 {
     const VoxelModel model =

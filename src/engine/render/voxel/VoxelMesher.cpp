@@ -120,6 +120,26 @@ private:
     int slice = 0;
 };
 
+/// The highest layer of cells that fills the grid's whole footprint.
+std::optional<VoxelCover> CoverOf(const VoxelGrid& grid, const CellBox& bounds, const VoxelMeshOptions& options)
+{
+    const auto isFull = [&](int y) {
+        for (int z = bounds.min.z; z <= bounds.max.z; ++z)
+            for (int x = bounds.min.x; x <= bounds.max.x; ++x)
+                if (!grid.At({x, y, z}).IsSolid())
+                    return false;
+        return true;
+    };
+    for (int y = bounds.max.y; y >= bounds.min.y; --y) {
+        if (!isFull(y))
+            continue;
+        const glm::vec3 low = (glm::vec3(bounds.min) - 0.5f - options.origin) * options.voxelSize;
+        const glm::vec3 high = (glm::vec3(bounds.max) + 0.5f - options.origin) * options.voxelSize;
+        return VoxelCover{{low.x, low.z}, {high.x, high.z}, (float(y) + 0.5f - options.origin.y) * options.voxelSize};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 VoxelMesh MeshVoxels(const VoxelGrid& grid, const VoxelMeshOptions& options)
@@ -134,6 +154,7 @@ VoxelMesh MeshVoxels(const VoxelGrid& grid, const VoxelMeshOptions& options)
         SideMesher(grid, bounds, options, axis, sign).AddTo(mesh);
     mesh.undersideStart = mesh.indices.size();
     SideMesher(grid, bounds, options, 1, -1).AddTo(mesh);
+    mesh.cover = CoverOf(grid, bounds, options);
     return mesh;
 }
 

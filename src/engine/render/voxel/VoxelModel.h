@@ -18,6 +18,15 @@ struct VoxelVertex {
     glm::u8vec4 color;
 };
 
+/// A layer of voxels that fills a mesh's whole footprint: from above, nothing beneath its top can be seen through it.
+struct VoxelCover {
+    /// The footprint's corners, as (x, z) in world units.
+    glm::vec2 low{0};
+    glm::vec2 high{0};
+    /// Where the layer's top lies along y.
+    float height = 0;
+};
+
 /// Triangles a, b, c whose cross(b - a, c - a) points outwards: clockwise as our left-handed camera sees them.
 struct VoxelMesh {
     std::vector<VoxelVertex> vertices;
@@ -26,6 +35,8 @@ struct VoxelMesh {
     std::size_t undersideStart = 0;
     /// In world units. The corners lie on a grid of half of it.
     float voxelSize = 1;
+    /// The highest such layer, if the mesh has one.
+    std::optional<VoxelCover> cover;
 };
 
 /// How a part moves by itself: a wing's beat, a rotor's turn, a flame's flicker.
