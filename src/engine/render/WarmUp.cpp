@@ -169,8 +169,11 @@ void Rehearse(const Texture* texture)
     DrawList& list = DrawList::Begin(View(Mat4(1), Vec2(-1), Vec2(1)), target);
     for (const Blend blend : {Blend::Alpha, Blend::Additive}) {
         for (const int order : {0, 1}) {
-            list.BeginQuads(texture, blend, 0, order, Vec3(0));
-            list.AddQuad(Vec3(0), Axis::right, Axis::forward, Vec4(1));
+            // A picture whose hues are turned has a program of its own.
+            for (const float hue : {0.0f, 0.5f}) {
+                list.BeginQuads(texture, blend, 0, order, Vec3(0), 0, hue);
+                list.AddQuad(Vec3(0), Axis::right, Axis::forward, Vec4(1));
+            }
         }
     }
     if (!texture) {

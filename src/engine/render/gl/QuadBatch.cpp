@@ -34,7 +34,10 @@ void main()
 {
 #ifdef TEXTURED
     vec4 texel = texture(picture, pictureUv);
-    texel.rgb = clamp(pictureHue * texel.rgb, 0.0, texel.a);
+#ifdef TURNED
+    texel.rgb = pictureHue * texel.rgb;
+#endif
+    texel.rgb = clamp(texel.rgb, 0.0, texel.a);
     result = texel * tint;
 #else
     result = tint;
@@ -51,7 +54,9 @@ QuadBatch& QuadBatch::Shared()
     return batch;
 }
 
-QuadBatch::QuadBatch() : plain(vertexShader, fragmentShader), textured(vertexShader, fragmentShader, "#define TEXTURED")
+QuadBatch::QuadBatch()
+    : plain(vertexShader, fragmentShader), textured(vertexShader, fragmentShader, "#define TEXTURED"),
+      turned(vertexShader, fragmentShader, "#define TEXTURED\n#define TURNED")
 {
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
@@ -76,11 +81,15 @@ void QuadBatch::Flush()
         return;
 
     if (style.texture) {
-        textured.Use();
+        // Most pictures keep their hues, and their pixels are spared the turn.
+        const Program& program = style.pictureHue == 0.0f ? textured : turned;
+        program.Use();
         style.texture->Bind();
-        glUniform1i(textured.Uniform("isBottomUp"), style.texture->IsBottomUp());
-        const glm::mat3 hue = HueTurn(style.pictureHue);
-        glUniformMatrix3fv(textured.Uniform("pictureHue"), 1, GL_FALSE, &hue[0][0]);
+        glUniform1i(program.Uniform("isBottomUp"), style.texture->IsBottomUp());
+        if (style.pictureHue != 0.0f) {
+            const glm::mat3 hue = HueTurn(style.pictureHue);
+            glUniformMatrix3fv(program.Uniform("pictureHue"), 1, GL_FALSE, &hue[0][0]);
+        }
     } else {
         plain.Use();
     }

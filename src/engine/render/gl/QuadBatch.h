@@ -40,6 +40,8 @@ private:
 
     Program plain;
     Program textured;
+    /// Also turns the picture's hues.
+    Program turned;
     GLuint vertexArray = NewVertexArray();
     GLuint vertexBuffer = NewBuffer();
     GLuint indexBuffer = NewBuffer();
