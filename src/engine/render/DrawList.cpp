@@ -219,6 +219,26 @@ void DrawList::AddQuad(const glm::vec3& centre, const glm::vec3& toRightEdge, co
     const glm::vec4 tint = Premultiplied(color) * opacity;
     const glm::vec2 first(uvPlacement.z, uvPlacement.w);
     const glm::vec2 last = first + glm::vec2(uvPlacement);
+
+    // A large see-through picture with clear corners is drawn as an octagon, in three quads, and the pixels of its
+    // corners are spared: they would have left the target as it was. Only at its full size on the card, which is what
+    // the clear corners were found on.
+    const gl::QuadBatch::Style& style = layers.back().style;
+    const Texture* texture = style.texture;
+    const bool isWhole = uvPlacement == glm::vec4(1.0f, 1.0f, 0.0f, 0.0f);
+    const float cut = texture && isWhole && style.blend != Blend::Opaque ? texture->ClearCorners() : 0.0f;
+    const glm::vec2 pixels(target.size);
+    if (cut > 0.0f && glm::length(glm::vec2(across) * pixels) >= float(texture->Width()) &&
+        glm::length(glm::vec2(up) * pixels) >= float(texture->Height())) {
+        const auto at = [&](float u, float v) {
+            return FlatVertex{middle + across * (u * 2.0f - 1.0f) + up * (1.0f - v * 2.0f), {u, v}, tint};
+        };
+        const float rest = 1.0f - cut;
+        AddVertices({at(cut, 0), at(rest, 0), at(1, cut), at(0, cut)});
+        AddVertices({at(0, cut), at(1, cut), at(1, rest), at(0, rest)});
+        AddVertices({at(0, rest), at(1, rest), at(rest, 1), at(cut, 1)});
+        return;
+    }
     AddVertices({{{middle - across + up, first, tint},
                   {middle + across + up, {last.x, first.y}, tint},
                   {middle + across - up, last, tint},

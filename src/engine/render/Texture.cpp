@@ -50,6 +50,35 @@ std::vector<uint8_t> HalfSize(const std::vector<uint8_t>& pixels, glm::ivec2 siz
     return smaller;
 }
 
+/// Corners cut by less than this share of the sides save too few pixels to be worth the triangles.
+constexpr float leastClearCorners = 0.05f;
+
+/// See `Texture::ClearCorners`.
+float ClearCornersOf(const std::vector<uint8_t>& pixels, int width, int height)
+{
+    const auto isClear = [&](int x, int y) { return pixels[(size_t(y) * width + x) * 4 + 3] == 0; };
+    // A picture that reaches its edges may tile, and show its other side in a corner.
+    for (int x = 0; x < width; ++x)
+        if (!isClear(x, 0) || !isClear(x, height - 1))
+            return 0;
+    for (int y = 0; y < height; ++y)
+        if (!isClear(0, y) || !isClear(width - 1, y))
+            return 0;
+    // A sample reaches the pixels whose centres lie within a pixel of it: the one at column x from a sample half a
+    // pixel to the left of that column, and so on. Another half pixel spares the rounding.
+    float clear = 0.5f;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (isClear(x, y))
+                continue;
+            const float across = float(std::min(x, width - 1 - x)) - 1.0f;
+            const float down = float(std::min(y, height - 1 - y)) - 1.0f;
+            clear = std::min(clear, across / float(width) + down / float(height));
+        }
+    }
+    return clear >= leastClearCorners ? clear : 0;
+}
+
 /// A vector picture that is turned into pixels when it is first drawn, for the screen of that moment.
 class SvgTexture : public Texture {
 public:
@@ -130,6 +159,7 @@ void Texture::LeaveCard()
     if (handle)
         glDeleteTextures(1, &handle);
     handle = 0;
+    clearCorners = 0;
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view path)
@@ -146,6 +176,7 @@ void Texture::Write(int left, int top, int columns, int rows, std::span<const ui
 {
     if (handle) {
         Bind();
+        clearCorners = 0;
         // Rows of one-byte pixels are as long as they are.
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, columns, rows, format == Format::Rgba ? GL_RGBA : GL_RED,
@@ -170,6 +201,7 @@ void Texture::Bind() const
     handle = gl::NewTexture();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (format == Format::Rgba) {
+        clearCorners = ClearCornersOf(picture, width, height);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
         return;
     }

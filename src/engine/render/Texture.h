@@ -49,6 +49,10 @@ public:
     /// Whether the card holds its pixels; if not, the next draw puts them there.
     bool IsOnCard() const { return handle != 0; }
     virtual bool IsBottomUp() const { return false; }
+    /// A share of the sides: a triangle that cuts that much off each side at a corner is clear, even where a sample
+    /// between pixels reaches into it, on the card's full-size picture. 0 when its corners are not clear, or until the
+    /// card has the picture.
+    float ClearCorners() const { return clearCorners; }
 
 protected:
     explicit Texture(glm::ivec2 size);
@@ -68,6 +72,7 @@ private:
     mutable int height;
     Format format = Format::Rgba;
     mutable unsigned handle = 0;
+    mutable float clearCorners = 0;
 };
 
 /// A texture as a field. Content writes its resource path.

@@ -386,6 +386,49 @@ TEST_F(FrameTest, AScreenOfOnePixelIsDrawn)
     EXPECT_EQ(At(0, 5), blue);
 }
 
+// A large see-through picture with clear corners leaves them out. All that it shows must still be drawn: the pixels
+// next to where its corners are cut, an opaque picture's clear corners, which blacken what lies beneath, and corners
+// written after it reached the card.
+TEST_F(FrameTest, APictureLeavesOutOnlyCornersThatWouldShowNothing)
+{
+    // 64 pixels, all clear but one pixel nine in from the top and left, and one in the middle. Drawn 8 units (128
+    // pixels) wide, from (-4, 9) at its top left, so that a pixel of the picture is an eighth of a unit.
+    constexpr int side = 64;
+    std::vector<uint8_t> pixels(side * side * 4, 0);
+    const auto paint = [&](int x, int y) { std::fill_n(pixels.begin() + (y * side + x) * 4, 4, uint8_t{255}); };
+    paint(9, 9);
+    paint(side / 2, side / 2);
+    const auto texture = std::make_shared<Texture>(side, side, pixels);
+    const auto onPicture = [](float x, float y) { return Vec2(-4 + x / 8, 9 - y / 8); };
+    auto& sprite = Make<SpriteRenderer>("{size: 8, material: {blend: Alpha}}", {0, 0, 5});
+    sprite.sprite = texture;
+    camera.backgroundColor = Color::blue;
+
+    // The pixel near the cut is drawn as smoothly as the one in the middle, whose neighbours lie at the same places.
+    // The corners are found as the card takes the picture, and cut from the next frame on.
+    device.CaptureScreen();
+    ASSERT_GT(texture->ClearCorners(), 0);
+    const Snapshot picture = device.CaptureScreen();
+    const auto around = [&](float x, float y) {
+        const Vec2 place = onPicture(x, y);
+        const glm::ivec2 centre = camera.WorldToScreen({place.x, 0, place.y});
+        std::vector<int> reds;
+        for (int row = centre.y - 3; row <= centre.y + 3; ++row)
+            for (int column = centre.x - 3; column <= centre.x + 3; ++column)
+                reds.push_back(picture.pixels[((picture.size.y - 1 - row) * picture.size.x + column) * 4UL]);
+        return reds;
+    };
+    EXPECT_EQ(around(9.5f, 9.5f), around(side / 2 + 0.5f, side / 2 + 0.5f));
+
+    const Vec2 corner = onPicture(2.5f, 2.5f);
+    EXPECT_EQ(At(corner.x, corner.y), blue);
+    sprite.SharedMaterial().blend = Blend::Opaque;
+    EXPECT_EQ(At(corner.x, corner.y), black);
+    sprite.SharedMaterial().blend = Blend::Alpha;
+    texture->Write(2, 2, 1, 1, std::vector<uint8_t>(4, 255));
+    EXPECT_GT(At(corner.x, corner.y)[0], 100);
+}
+
 /// Voxel models written for one test, in an assets folder of their own while it lasts.
 class OwnModels {
 public:
