@@ -25,9 +25,8 @@ constexpr std::chrono::milliseconds timePerFrame(5);
 constexpr int settlingFrames = 300;
 /// Since the jobs were last done, or -1 once the code has been handed back after them.
 int framesSinceDone = -1;
-/// Once the jobs are done, how often the resident code is looked at: new ways of drawing bring it back in a battle.
-constexpr int framesBetweenReadings = 30;
-int framesSinceReading = 0;
+/// Looked at in every frame, jobs or not: new ways of drawing bring the code back, in a battle too, and it is handed
+/// back in the next frame.
 CodeRegrowth regrowth;
 
 std::deque<std::function<void()>>& Jobs()
@@ -104,14 +103,12 @@ void Queue(std::function<void()> job)
 
 void Continue()
 {
+    if (regrowth.ShouldHandBack(gl::ResidentFileBytes()))
+        GiveBackFreeMemory();
     if (Jobs().empty()) {
         if (framesSinceDone >= 0 && ++framesSinceDone == settlingFrames) {
             GiveBackFreeMemory();
             framesSinceDone = -1;
-        } else if (++framesSinceReading == framesBetweenReadings) {
-            framesSinceReading = 0;
-            if (regrowth.ShouldHandBack(gl::ResidentFileBytes()))
-                GiveBackFreeMemory();
         }
         return;
     }
