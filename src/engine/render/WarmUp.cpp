@@ -28,6 +28,10 @@ int framesSinceDone = -1;
 /// Looked at in every frame, jobs or not: new ways of drawing bring the code back, in a battle too, and it is handed
 /// back in the next frame.
 CodeRegrowth regrowth;
+/// A battle's frames leave free pages in holes of the heap, which the allocator keeps until asked: a few megabytes
+/// within a minute. Asked this often, for about half a millisecond in one frame.
+constexpr int framesBetweenTrims = 600;
+int framesSinceTrim = 0;
 
 std::deque<std::function<void()>>& Jobs()
 {
@@ -83,13 +87,19 @@ void LoadPicturesNamedIn(const Blueprint& blueprint)
         LoadPicturesNamedIn(child);
 }
 
-/// The jobs leave holes in the heap where their working memory was, and letting go of pictures leaves more. The
-/// allocator keeps such pages unless asked. So does the code that ran the jobs.
-void GiveBackFreeMemory()
+void TrimHeap()
 {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
+    framesSinceTrim = 0;
+}
+
+/// The jobs leave holes in the heap where their working memory was, and letting go of pictures leaves more. The
+/// allocator keeps such pages unless asked. So does the code that ran the jobs.
+void GiveBackFreeMemory()
+{
+    TrimHeap();
     gl::ReleaseReadyingCode();
     regrowth.Restart(gl::ResidentFileBytes());
 }
@@ -109,6 +119,8 @@ void Continue()
         if (framesSinceDone >= 0 && ++framesSinceDone == settlingFrames) {
             GiveBackFreeMemory();
             framesSinceDone = -1;
+        } else if (++framesSinceTrim >= framesBetweenTrims) {
+            TrimHeap();
         }
         return;
     }
