@@ -2,16 +2,14 @@
 
 namespace engine {
 
-bool CodeRegrowth::ShouldHandBack(size_t residentFileBytes)
+bool CodeRegrowth::ShouldHandBack(size_t residentFileBytes) const
 {
-    const bool isStill = residentFileBytes < last + stillness;
-    last = residentFileBytes;
-    return isStill && residentFileBytes >= base + enough;
+    return residentFileBytes >= base + enough;
 }
 
 void CodeRegrowth::Restart(size_t residentFileBytes)
 {
-    base = last = residentFileBytes;
+    base = residentFileBytes;
 }
 
 } // namespace engine

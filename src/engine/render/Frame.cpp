@@ -11,6 +11,9 @@
 #include "engine/render/WarmUp.h"
 #include "engine/render/gl/Filters.h"
 
+#include <bit>
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -103,14 +106,26 @@ Snapshot CaptureFrame(glm::ivec2 size)
     target.Clear(black);
     DrawScreen(target);
 
-    const ptrdiff_t rowBytes = ptrdiff_t(target.size.x) * 4;
-    std::vector<uint8_t> pixels(rowBytes * target.size.y);
+    std::vector<uint8_t> pixels(size_t(target.size.x) * target.size.y * 4);
     target.Bind();
     glReadPixels(0, 0, target.size.x, target.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    for (auto top = pixels.begin(), bottom = pixels.end() - rowBytes; top < bottom; top += rowBytes, bottom -= rowBytes)
-        std::swap_ranges(top, top + rowBytes, bottom);
-    for (size_t alpha = 3; alpha < pixels.size(); alpha += 4)
-        pixels[alpha] = UINT8_MAX;
+    // The rows come bottom first, and the alpha holds what glows: one pass turns the picture upright and opaque.
+    constexpr auto opaque = std::bit_cast<uint32_t>(std::array<uint8_t, 4>{0, 0, 0, UINT8_MAX});
+    const auto opaqueAt = [](const uint8_t* at) {
+        uint32_t pixel = 0;
+        std::memcpy(&pixel, at, sizeof pixel);
+        return pixel | opaque;
+    };
+    const size_t rowBytes = size_t(target.size.x) * 4;
+    for (uint8_t *top = pixels.data(), *bottom = top + (target.size.y - 1) * rowBytes; top <= bottom;
+         top += rowBytes, bottom -= rowBytes) {
+        for (size_t byte = 0; byte < rowBytes; byte += sizeof opaque) {
+            const uint32_t upper = opaqueAt(top + byte);
+            const uint32_t lower = opaqueAt(bottom + byte);
+            std::memcpy(top + byte, &lower, sizeof lower);
+            std::memcpy(bottom + byte, &upper, sizeof upper);
+        }
+    }
     return {target.size, std::move(pixels)};
 }
 

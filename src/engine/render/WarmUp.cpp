@@ -25,10 +25,13 @@ constexpr std::chrono::milliseconds timePerFrame(5);
 constexpr int settlingFrames = 300;
 /// Since the jobs were last done, or -1 once the code has been handed back after them.
 int framesSinceDone = -1;
-/// Once the jobs are done, how often the resident code is looked at: new ways of drawing bring it back in a battle.
-constexpr int framesBetweenReadings = 30;
-int framesSinceReading = 0;
+/// Looked at in every frame, jobs or not: new ways of drawing bring the code back, in a battle too, and it is handed
+/// back in the next frame.
 CodeRegrowth regrowth;
+/// A battle's frames leave free pages in holes of the heap, which the allocator keeps until asked: a few megabytes
+/// within a minute. Asked this often, for about half a millisecond in one frame.
+constexpr int framesBetweenTrims = 600;
+int framesSinceTrim = 0;
 
 std::deque<std::function<void()>>& Jobs()
 {
@@ -84,13 +87,19 @@ void LoadPicturesNamedIn(const Blueprint& blueprint)
         LoadPicturesNamedIn(child);
 }
 
-/// The jobs leave holes in the heap where their working memory was, and letting go of pictures leaves more. The
-/// allocator keeps such pages unless asked. So does the code that ran the jobs.
-void GiveBackFreeMemory()
+void TrimHeap()
 {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
+    framesSinceTrim = 0;
+}
+
+/// The jobs leave holes in the heap where their working memory was, and letting go of pictures leaves more. The
+/// allocator keeps such pages unless asked. So does the code that ran the jobs.
+void GiveBackFreeMemory()
+{
+    TrimHeap();
     gl::ReleaseReadyingCode();
     regrowth.Restart(gl::ResidentFileBytes());
 }
@@ -104,14 +113,14 @@ void Queue(std::function<void()> job)
 
 void Continue()
 {
+    if (regrowth.ShouldHandBack(gl::ResidentFileBytes()))
+        GiveBackFreeMemory();
     if (Jobs().empty()) {
         if (framesSinceDone >= 0 && ++framesSinceDone == settlingFrames) {
             GiveBackFreeMemory();
             framesSinceDone = -1;
-        } else if (++framesSinceReading == framesBetweenReadings) {
-            framesSinceReading = 0;
-            if (regrowth.ShouldHandBack(gl::ResidentFileBytes()))
-                GiveBackFreeMemory();
+        } else if (++framesSinceTrim >= framesBetweenTrims) {
+            TrimHeap();
         }
         return;
     }

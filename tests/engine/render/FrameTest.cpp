@@ -220,6 +220,23 @@ TEST_F(FrameTest, OnlyWhatGlowsHasAHaloAndOnlyCastersHaveShadows)
     EXPECT_EQ(At(1.1f, 0), white);
 }
 
+// However strong, a halo takes a pixel at most 0.85 of the way to white, and in the colour of what glows.
+TEST_F(FrameTest, AHaloFillsOnlyPartOfTheRoomThatAPixelHasLeft)
+{
+    camera.backgroundColor = Color::FromRgb(0x808080);
+    Shape("Cube", "color: red, lit: false, glow: 1", {0, 0, 8});
+    Glow& glow = camera.Owner().Add<Glow>();
+    glow.intensity = 10;
+    for (const float resolution : {1.0f, 0.75f}) {
+        camera.resolution = resolution;
+        const Rgb lifted = At(1.15f, 8);
+        EXPECT_NEAR(lifted[0], 128 + 0.85 * 127, 2) << resolution;
+        EXPECT_LT(lifted[1], 150) << resolution;
+        EXPECT_EQ(lifted[1], lifted[2]) << resolution;
+        EXPECT_EQ(At(-4, 0), (Rgb{128, 128, 128})) << resolution;
+    }
+}
+
 TEST_F(FrameTest, TrailsAndWorldParticlesStayBehindTheirObject)
 {
     auto& system =
@@ -375,6 +392,22 @@ TEST_F(FrameTest, AScreenThatGrowsIsDrawnToItsCorners)
     device.facts.screenSize = {360, 640};
     EXPECT_EQ(At(4.5f, 13.5f), red);
     EXPECT_EQ(At(-4.5f, 13.5f), black);
+}
+
+// The picture comes back from the card bottom row first, with what glows marked in its alpha.
+TEST_F(FrameTest, ACapturedFrameIsUprightAndOpaqueWhateverItsHeight)
+{
+    Shape("Cube", "color: red, glow: 0.5", {0, 0, 14}, 4);
+    camera.Owner().Add<Glow>();
+    for (const glm::ivec2 size : {glm::ivec2(180, 320), glm::ivec2(181, 321)}) {
+        device.facts.screenSize = size;
+        const Snapshot picture = device.CaptureScreen();
+        ASSERT_EQ(picture.size, size);
+        for (size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4)
+            ASSERT_EQ(picture.pixels[alpha], 255) << "pixel " << alpha / 4 << " of " << size.x << "x" << size.y;
+        EXPECT_EQ(At(0, 14), red);
+        EXPECT_EQ(At(0, 4), black);
+    }
 }
 
 TEST_F(FrameTest, AScreenOfOnePixelIsDrawn)

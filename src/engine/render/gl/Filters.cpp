@@ -54,13 +54,18 @@ vec4 Pair(float reach) { return texture(picture, uv + stride * reach) + texture(
 
 void main() { result = texture(picture, uv) * 0.2270 + Pair(1.3846) * 0.3162 + Pair(3.2308) * 0.0703; })";
 
-// Laid on the picture with a blend that keeps its alpha, the halo fills only the room that a pixel has left, so bright
-// things keep their colour and detail.
+// The halo fills only the room that a pixel has left, so bright things keep their colour and detail. The picture's
+// alpha, which marked what glows, goes through as it is.
 constexpr std::string_view liftShader = R"(
 in vec2 uv;
 out vec4 result;
 
-void main() { result = vec4(min(texture(halo, uv).rgb * strength, 0.85), 0.0); })";
+void main()
+{
+    vec4 pixel = texture(picture, uv);
+    vec3 lift = min(texture(halo, uv).rgb * strength, 0.85);
+    result = vec4(pixel.rgb + lift * (1.0 - pixel.rgb), pixel.a);
+})";
 
 constexpr std::string_view shadeShader = R"(
 in vec2 uv;
@@ -100,7 +105,8 @@ void Filters::Stretch(const Surface& picture, const Target& target)
     Cover(target);
 }
 
-void Filters::StretchWithGlow(Surface& picture, const Target& target, glm::vec2 viewSize, float intensity, bool isWide)
+void Filters::StretchWithGlow(const Surface& picture, const Target& target, glm::vec2 viewSize, float intensity,
+                              bool isWide)
 {
     glDisable(GL_BLEND);
     SetDepth(Depth::Ignore);
@@ -120,17 +126,16 @@ void Filters::StretchWithGlow(Surface& picture, const Target& target, glm::vec2 
         Cover(haloTarget);
     }
 
-    // The halo goes on at the picture's resolution, which is often below the target's: the stretch that follows
-    // then samples one picture, not two, over the whole target.
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_ONE_MINUS_DST_COLOR, GL_ONE, GL_ZERO, GL_ONE);
+    // The halo is laid on in the stretch itself, at the target's resolution: a pass of its own at the picture's would
+    // cost the renderer a switch of target and a blend that reads every pixel back.
+    glDisable(GL_BLEND);
     lift.Use();
     glUniform1f(lift.Uniform("strength"), intensity * (isWide ? haloGain * 0.65f : haloGain));
     glActiveTexture(GL_TEXTURE1);
     halo.BindTexture();
     glActiveTexture(GL_TEXTURE0);
-    Cover(picture.Prepare(picture.Size()));
-    Stretch(picture, target);
+    picture.BindTexture();
+    Cover(target);
 }
 
 void Filters::BeginShadows(glm::vec2 viewSize)

@@ -13,9 +13,10 @@ public:
 
     void Stretch(const Surface& picture, const Target& target);
 
-    /// Stretches the picture over the target with a halo round whatever its alpha marks as glowing. The picture keeps
-    /// the halo. The wide glow adds a second, broader halo.
-    void StretchWithGlow(Surface& picture, const Target& target, glm::vec2 viewSize, float intensity, bool isWide);
+    /// Stretches the picture over the target with a halo round whatever its alpha marks as glowing. The wide glow adds
+    /// a second, broader halo.
+    void StretchWithGlow(const Surface& picture, const Target& target, glm::vec2 viewSize, float intensity,
+                         bool isWide);
 
     /// Binds a cleared surface on which to draw, in white, the shapes that cast shadows.
     void BeginShadows(glm::vec2 viewSize);

@@ -51,6 +51,9 @@ void LimitRendererThreads()
 
 void ReleaseReadyingCode()
 {
+    // The shader compiler keeps its library of built-in functions, megabytes of heap, for the next compile from source;
+    // the programs are all built by now, and one built later brings it back.
+    glReleaseShaderCompiler();
 #ifdef __linux__
     // The memory map is read until both libraries are in it: the renderer's comes with the context, the picture
     // library's with the first picture drawn, and neither goes.
