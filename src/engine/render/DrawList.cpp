@@ -36,8 +36,9 @@ float NearestDepth(const glm::vec4& row, const glm::vec3& low, const glm::vec3& 
     return row.w + nearest.x + nearest.y + nearest.z;
 }
 
-/// The deepest point of a copy's cover, if its cover spans the whole picture. Whatever lies deeper is then hidden
-/// wherever it is drawn: a ray from the eye through any pixel crosses the cover's top within the filled layer.
+/// The deepest point of a copy's cover, if its cover spans the whole picture within the depth range. Whatever lies
+/// deeper is then hidden wherever it is drawn: a ray from the eye through any pixel crosses the cover's top within the
+/// filled layer.
 std::optional<float> DepthOfCover(const Mesh& mesh, const gl::MeshBatch::Instance& instance)
 {
     const std::optional<VoxelCover>& cover = mesh.Cover();
@@ -56,10 +57,19 @@ std::optional<float> DepthOfCover(const Mesh& mesh, const gl::MeshBatch::Instanc
         if (glm::any(glm::lessThan(place, cover->low)) || glm::any(glm::greaterThan(place, cover->high)))
             return std::nullopt;
     }
+    float nearest = std::numeric_limits<float>::infinity();
     float deepest = -std::numeric_limits<float>::infinity();
-    for (const float across : {cover->low.x, cover->high.x})
-        for (const float along : {cover->low.y, cover->high.y})
-            deepest = std::max(deepest, glm::dot(z, glm::vec4(across, cover->height, along, 1.0f)));
+    for (const float across : {cover->low.x, cover->high.x}) {
+        for (const float along : {cover->low.y, cover->high.y}) {
+            const float depth = glm::dot(z, glm::vec4(across, cover->height, along, 1.0f));
+            nearest = std::min(nearest, depth);
+            deepest = std::max(deepest, depth);
+        }
+    }
+    // Where the top is nearer than the depth range reaches, it is clipped away and hides nothing.
+    constexpr float nearestDrawn = -1.0f;
+    if (nearest < nearestDrawn)
+        return std::nullopt;
     return deepest;
 }
 

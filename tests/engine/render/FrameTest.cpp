@@ -486,7 +486,8 @@ private:
 };
 
 // Whatever lies wholly beneath a ground that fills the picture is left out. All that shows must still be drawn: what
-// pokes above the ground, what lies under a hole in it, beyond its edge, or beyond the edge that its lean draws it to.
+// pokes above the ground, what lies under a hole in it, beyond its edge, beyond the edge that its lean draws it to, or
+// under a ground too near to be drawn.
 TEST_F(FrameTest, AGroundThatFillsThePictureHidesOnlyWhatLiesWhollyBeneathIt)
 {
     const OwnModels models({{"CoverSlab", "voxel 1\norigin 0 0 0\ncolor g=00ff00\nbox g -8 0 -8 8 0 18"},
@@ -500,14 +501,19 @@ TEST_F(FrameTest, AGroundThatFillsThePictureHidesOnlyWhatLiesWhollyBeneathIt)
         float cubeSize;
         Vec3 seen;
         Rgb color;
+        float groundHeight = 0;
     };
     const Case cases[]{
-        {"CoverSlab", {0, -3, 5}, 2, {0, 0, 5}, green},     {"CoverSlab", {0, -0.4f, 5}, 2, {0, 0, 5}, red},
-        {"CoverHoled", {3, -3, 10}, 2, {3, 0, 10}, red},    {"CoverHalf", {3, -3, 5}, 2, {3, 0, 5}, red},
+        {"CoverSlab", {0, -3, 5}, 2, {0, 0, 5}, green},
+        {"CoverSlab", {0, -0.4f, 5}, 2, {0, 0, 5}, red},
+        {"CoverHoled", {3, -3, 10}, 2, {3, 0, 10}, red},
+        {"CoverHalf", {3, -3, 5}, 2, {3, 0, 5}, red},
         {"CoverHigh", {0, -3, -4}, 1, {0, 0, -3.75f}, red},
+        // Nearer than the depth range reaches, the ground is clipped away and hides nothing.
+        {"CoverSlab", {0, 990, 5}, 2, {0, 0, 5}, red, 1005},
     };
     for (const Case& test : cases) {
-        ModelRenderer& ground = Shape(test.ground, "color: white, lit: false", {}, 1);
+        ModelRenderer& ground = Shape(test.ground, "color: white, lit: false", {0, test.groundHeight, 0}, 1);
         ModelRenderer& cube = Shape("Cube", "color: red, lit: false, outline: 0.1", test.cube, test.cubeSize);
         EXPECT_EQ(At(test.seen.x, test.seen.z), test.color) << test.ground << " " << test.cube.y;
         ground.Owner().SetActive(false);
