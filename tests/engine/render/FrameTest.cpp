@@ -186,6 +186,12 @@ TEST_F(FrameTest, PicturesAndShadersAreReadiedAfterTheirCodeIsHandedBack)
     EXPECT_EQ(At(3, 12), blue);
     EXPECT_EQ(At(3, 4), green);
     EXPECT_EQ(At(-3, 6), red);
+
+    // The halo's programs are first built now, from source, after the compiler was let go.
+    gl::ReleaseReadyingCode();
+    Shape("Cube", "color: red, glow: 1", {-3, 0, 12});
+    camera.Owner().Add<Glow>();
+    EXPECT_GT(At(-1.85f, 12)[0], 40);
 }
 
 TEST_F(FrameTest, ARenderTextureShowsItsCamerasLayersUpright)
