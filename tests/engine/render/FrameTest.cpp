@@ -405,7 +405,7 @@ TEST_F(FrameTest, ACapturedFrameIsUprightAndOpaqueWhateverItsHeight)
 {
     Shape("Cube", "color: red, glow: 0.5", {0, 0, 14}, 4);
     camera.Owner().Add<Glow>();
-    for (const glm::ivec2 size : {glm::ivec2(180, 320), glm::ivec2(181, 321)}) {
+    for (const glm::ivec2& size : {glm::ivec2(180, 320), glm::ivec2(181, 321)}) {
         device.facts.screenSize = size;
         const Snapshot picture = device.CaptureScreen();
         ASSERT_EQ(picture.size, size);
