@@ -34,8 +34,7 @@ void DrawWorld(const Camera& camera, const View& view, const gl::Target& target,
     if (camera.clears) {
         target.Clear(ToVec4(camera.backgroundColor.WithAlpha(0)));
     } else if (!list.IsEmpty()) {
-        target.Bind();
-        gl::ClearDepth();
+        target.ClearDepth();
     }
     list.Draw(lighting);
 }

@@ -34,10 +34,26 @@ void Target::Bind() const
 
 void Target::Clear(const glm::vec4& color) const
 {
+    glClearColor(color.r, color.g, color.b, color.a);
+    Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Target::ClearDepth() const
+{
+    Clear(GL_DEPTH_BUFFER_BIT);
+}
+
+void Target::Clear(GLbitfield buffers) const
+{
     Bind();
     glDepthMask(GL_TRUE);
-    glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // A scissor that leaves out part of any attached buffer, such as the shared depth buffer when it is larger than
+    // this surface, makes a renderer draw the clear as a rectangle of fragments. Without the scissor the framebuffer is
+    // only as large as its smallest buffer, so the clear reaches no farther than the rectangle.
+    if (isWhole)
+        glDisable(GL_SCISSOR_TEST);
+    glClear(buffers);
+    glEnable(GL_SCISSOR_TEST);
 }
 
 Surface::~Surface()
@@ -59,7 +75,7 @@ Target Surface::Prepare(glm::ivec2 wantedSize)
         if (kind == Kind::WithDepth)
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, SharedDepth(size));
     }
-    return {framebuffer, {0, 0}, size};
+    return {framebuffer, {0, 0}, size, true};
 }
 
 void Surface::Release()

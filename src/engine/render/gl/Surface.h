@@ -10,10 +10,17 @@ struct Target {
     GLuint framebuffer = 0;
     glm::ivec2 origin{0};
     glm::ivec2 size{0};
+    /// The rectangle is all of its framebuffer, so clearing it need not be confined to it.
+    bool isWhole = false;
 
     /// Also confines clearing to the rectangle.
     void Bind() const;
+    /// Colour and depth.
     void Clear(const glm::vec4& color) const;
+    void ClearDepth() const;
+
+private:
+    void Clear(GLbitfield buffers) const;
 };
 
 /// An off-screen picture that can be drawn into and then sampled. Those with depth share one depth buffer, so their
