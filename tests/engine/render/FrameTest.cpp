@@ -205,6 +205,26 @@ TEST_F(FrameTest, ARenderTextureShowsItsCamerasLayersUpright)
     EXPECT_EQ(At(2, 6), blue);
 }
 
+// Surfaces share one depth buffer as large as the largest. A smaller one drawn after a larger is cleared whole, its
+// depth too, even where the larger left something near and then drew see-through things that write no depth.
+TEST_F(FrameTest, ASurfaceDrawnAfterALargerOneIsClearedWhole)
+{
+    Make<Camera>("{order: 1, layers: [Far], target: Cameras/Far, resolution: 0.5, backgroundColor: [0, 0, 1, 0]}");
+    for (const Vec3& position : {Vec3(-2, 0, -4), Vec3(4, 0, 8)})
+        Shape("Cube", "color: [0, 1, 0], lit: false", position).Owner().layer = Layer::Named("Far");
+    // Where the smaller surface's cubes fall among its pixels, the screen has near cubes.
+    for (const Vec3& position : {Vec3(-3.8f, 5, -2), Vec3(-0.8f, 5, 4)})
+        Shape("Cube", "color: red", position);
+    Shape("Quad", "lit: false, blend: Alpha, texture: Cameras/Far", {0, -9, 5}).Owner().SetLocalScale({11.25f, 1, 20});
+    camera.backgroundColor = Color::white;
+
+    device.CaptureScreen();
+    for (const auto& [x, z] : {std::pair(-2.0f, 1.0f), std::pair(4.0f, 13.0f)})
+        EXPECT_EQ(At(x, z), green) << x << ", " << z;
+    for (const auto& [x, z] : {std::pair(-5.5f, -4.9f), std::pair(5.5f, 14.9f), std::pair(5.5f, -4.9f)})
+        EXPECT_EQ(At(x, z), blue) << x << ", " << z;
+}
+
 TEST_F(FrameTest, OnlyWhatGlowsHasAHaloAndOnlyCastersHaveShadows)
 {
     Shape("Cube", "color: white");
