@@ -58,16 +58,18 @@ void OnEachKindOfTarget(Draw draw)
 
 void RehearsePixelPicture(glm::ivec2 shape)
 {
+    // The interface paints such a picture on the screen, as it paints everything: over what lies beneath, in either
+    // blend.
+    if (!screenCorner)
+        return;
     const Texture picture(shape.x, shape.y);
-    OnEachKindOfTarget([&](const gl::Target& target) {
-        DrawList& list = DrawList::Begin(View(Mat4(1), Vec2(-1), Vec2(1)), target);
-        // The interface paints such a picture as it paints everything: over what lies beneath, in either blend.
-        for (const Blend blend : {Blend::Alpha, Blend::Additive}) {
-            list.BeginQuads(&picture, blend, 0, 1, Vec3(0), 0, 0);
-            list.AddQuad(Vec3(0), Axis::right, Axis::forward, Vec4(1));
-        }
-        list.Draw({});
-    });
+    screenCorner->Bind();
+    DrawList& list = DrawList::Begin(View(Mat4(1), Vec2(-1), Vec2(1)), *screenCorner);
+    for (const Blend blend : {Blend::Alpha, Blend::Additive}) {
+        list.BeginQuads(&picture, blend, 0, 1, Vec3(0), 0, 0);
+        list.AddQuad(Vec3(0), Axis::right, Axis::forward, Vec4(1));
+    }
+    list.Draw({});
 }
 
 std::deque<std::function<void()>>& Jobs()

@@ -34,7 +34,8 @@ void ReadyTemplate(std::string_view path);
 void LetGoOfPictures(Object& tree);
 
 /// Draws with the texture in each way that the game may, on each kind of target: a driver compiles a shader for each at
-/// first use. The jobs begin with it for drawing without a texture, and for pictures of pixels in each shape.
+/// first use. The jobs begin with it for drawing without a texture, and with pictures of pixels in each shape drawn on
+/// the screen.
 void Rehearse(const Texture* texture);
 
 } // namespace WarmUp

@@ -15,6 +15,7 @@
 #include "engine/render/Trail.h"
 #include "engine/render/WarmUp.h"
 #include "engine/render/gl/State.h"
+#include "engine/render/gl/Surface.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Make.h"
 
@@ -205,8 +206,11 @@ TEST_F(FrameTest, AfterTheWarmUpAPictureOfPixelsInAnyShapeIsShownWithoutCompilin
         std::unique_ptr<Texture> picture;
     } shown;
     EXPECT_EQ(At(0, 0), white);
+    // Without a window, frames are drawn on a picture of this kind.
+    gl::Surface screen(gl::Surface::Kind::WithDepth);
+    const gl::Target screenTarget = screen.Prepare(device.facts.screenSize);
     while (!WarmUp::IsDone())
-        WarmUp::Continue();
+        WarmUp::Continue(screenTarget);
 
     for (const glm::ivec2& shape : {glm::ivec2(16, 18), glm::ivec2(18, 16), glm::ivec2(17, 17), glm::ivec2(16, 16)}) {
         shown.picture =
