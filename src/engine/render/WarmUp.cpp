@@ -42,15 +42,16 @@ std::optional<gl::Target> screenCorner;
 /// driver may compile a shader for each side that is or is not a power of two: one picture of each.
 constexpr std::array<glm::ivec2, 4> pixelPictureShapes{{{1, 1}, {1, 3}, {3, 1}, {3, 3}}};
 
-/// Calls `draw` with an off-screen pixel of its own bound, and again with one of the screen's while a frame's jobs run.
+/// Calls `draw` with an off-screen pixel of its own bound, and again with one of the screen's while a frame's jobs run
+/// if `isOnTheScreenToo`.
 template <class Draw>
-void OnEachKindOfTarget(Draw draw)
+void OnEachKindOfTarget(bool isOnTheScreenToo, Draw draw)
 {
     gl::Surface surface(gl::Surface::Kind::WithDepth);
     const gl::Target offScreen = surface.Prepare({1, 1});
     offScreen.Clear(Vec4(0));
     draw(offScreen);
-    if (screenCorner) {
+    if (screenCorner && isOnTheScreenToo) {
         screenCorner->Bind();
         draw(*screenCorner);
     }
@@ -225,7 +226,9 @@ void LetGoOfPictures(Object& tree)
 
 void Rehearse(const Texture* texture)
 {
-    OnEachKindOfTarget([&](const gl::Target& target) {
+    // The interface shows vector pictures as rasters of them, pictures of pixels: of the rest, only drawing without a
+    // texture is readied on the screen too, since each shader readied holds memory for good.
+    OnEachKindOfTarget(!texture, [&](const gl::Target& target) {
         DrawList& list = DrawList::Begin(View(Mat4(1), Vec2(-1), Vec2(1)), target);
         for (const Blend blend : {Blend::Alpha, Blend::Additive}) {
             for (const int order : {0, 1}) {

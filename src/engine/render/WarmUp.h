@@ -33,9 +33,9 @@ void ReadyTemplate(std::string_view path);
 /// they are shown: in turn, once the jobs queued before are done.
 void LetGoOfPictures(Object& tree);
 
-/// Draws with the texture in each way that the game may, on each kind of target: a driver compiles a shader for each at
-/// first use. The jobs begin with it for drawing without a texture, and with pictures of pixels in each shape drawn on
-/// the screen.
+/// Draws with the texture, off screen, in each way that the game may: a driver compiles a shader for each at first use.
+/// The jobs begin with it for drawing without a texture, which is readied on the screen too, and with pictures of
+/// pixels in each shape drawn on the screen.
 void Rehearse(const Texture* texture);
 
 } // namespace WarmUp
