@@ -84,8 +84,9 @@ void DrawFrame(const FrameViewport& viewport)
     // The first picture is not kept waiting. A screen that fades in from nothing shows it in the second frame.
     constexpr int unhurriedFrames = 2;
     static int framesDrawn = 0;
+    const gl::Target screen{0, viewport.origin, glm::max(viewport.size, 1)};
     if (framesDrawn >= unhurriedFrames)
-        WarmUp::Continue();
+        WarmUp::Continue(screen);
     else
         ++framesDrawn;
 
@@ -94,7 +95,7 @@ void DrawFrame(const FrameViewport& viewport)
     glDisable(GL_SCISSOR_TEST);
     glClearColor(black.r, black.g, black.b, black.a);
     glClear(GL_COLOR_BUFFER_BIT);
-    DrawScreen({0, viewport.origin, glm::max(viewport.size, 1)});
+    DrawScreen(screen);
 }
 
 Snapshot CaptureFrame(glm::ivec2 size)

@@ -8,10 +8,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Surface.h"
 #include "engine/scene/Object.h"
 
+#include <array>
 #include <chrono>
 #include <deque>
+#include <optional>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -32,10 +35,54 @@ CodeRegrowth regrowth;
 /// within a minute. Asked this often, for about half a millisecond in one frame.
 constexpr int framesBetweenTrims = 600;
 int framesSinceTrim = 0;
+/// A pixel of the screen that the jobs of this frame may draw on, since the frame clears it afterwards; none when the
+/// jobs run outside a frame. The driver compiles a shader for each kind of target too, and the screen's is its own.
+std::optional<gl::Target> screenCorner;
+/// Pictures made of pixels at the size that they are shown in, such as an image's raster, come in any shape, and a
+/// driver may compile a shader for each side that is or is not a power of two: one picture of each.
+constexpr std::array<glm::ivec2, 4> pixelPictureShapes{{{1, 1}, {1, 3}, {3, 1}, {3, 3}}};
+
+/// Calls `draw` with an off-screen pixel of its own bound, and again with one of the screen's while a frame's jobs run
+/// if `isOnTheScreenToo`.
+template <class Draw>
+void OnEachKindOfTarget(bool isOnTheScreenToo, Draw draw)
+{
+    gl::Surface surface(gl::Surface::Kind::WithDepth);
+    const gl::Target offScreen = surface.Prepare({1, 1});
+    offScreen.Clear(Vec4(0));
+    draw(offScreen);
+    if (screenCorner && isOnTheScreenToo) {
+        screenCorner->Bind();
+        draw(*screenCorner);
+    }
+}
+
+void RehearsePixelPicture(glm::ivec2 shape)
+{
+    // The interface paints such a picture on the screen, as it paints everything: over what lies beneath, in either
+    // blend.
+    if (!screenCorner)
+        return;
+    const Texture picture(shape.x, shape.y);
+    screenCorner->Bind();
+    DrawList& list = DrawList::Begin(View(Mat4(1), Vec2(-1), Vec2(1)), *screenCorner);
+    for (const Blend blend : {Blend::Alpha, Blend::Additive}) {
+        list.BeginQuads(&picture, blend, 0, 1, Vec3(0), 0, 0);
+        list.AddQuad(Vec3(0), Axis::right, Axis::forward, Vec4(1));
+    }
+    list.Draw({});
+}
 
 std::deque<std::function<void()>>& Jobs()
 {
-    static std::deque<std::function<void()>> jobs{[] { Rehearse(nullptr); }};
+    // Jobs of their own, since a frame's jobs stop only once one has run past their time, and on a first start each
+    // shader compiled takes a few tens of milliseconds.
+    static std::deque<std::function<void()>> jobs = [] {
+        std::deque<std::function<void()>> first{[] { Rehearse(nullptr); }};
+        for (const glm::ivec2& shape : pixelPictureShapes)
+            first.emplace_back([shape] { RehearsePixelPicture(shape); });
+        return first;
+    }();
     return jobs;
 }
 
@@ -111,6 +158,13 @@ void Queue(std::function<void()> job)
     Jobs().push_back(std::move(job));
 }
 
+void Continue(const gl::Target& screen)
+{
+    screenCorner = gl::Target{screen.framebuffer, screen.origin, {1, 1}};
+    Continue();
+    screenCorner.reset();
+}
+
 void Continue()
 {
     if (regrowth.ShouldHandBack(gl::ResidentFileBytes()))
@@ -172,24 +226,25 @@ void LetGoOfPictures(Object& tree)
 
 void Rehearse(const Texture* texture)
 {
-    gl::Surface surface(gl::Surface::Kind::WithDepth);
-    const gl::Target target = surface.Prepare({1, 1});
-    target.Clear(Vec4(0));
-    DrawList& list = DrawList::Begin(View(Mat4(1), Vec2(-1), Vec2(1)), target);
-    for (const Blend blend : {Blend::Alpha, Blend::Additive}) {
-        for (const int order : {0, 1}) {
-            // A picture whose hues are turned has a program of its own.
-            for (const float hue : {0.0f, 0.5f}) {
-                list.BeginQuads(texture, blend, 0, order, Vec3(0), 0, hue);
-                list.AddQuad(Vec3(0), Axis::right, Axis::forward, Vec4(1));
+    // The interface shows vector pictures as rasters of them, pictures of pixels: of the rest, only drawing without a
+    // texture is readied on the screen too, since each shader readied holds memory for good.
+    OnEachKindOfTarget(!texture, [&](const gl::Target& target) {
+        DrawList& list = DrawList::Begin(View(Mat4(1), Vec2(-1), Vec2(1)), target);
+        for (const Blend blend : {Blend::Alpha, Blend::Additive}) {
+            for (const int order : {0, 1}) {
+                // A picture whose hues are turned has a program of its own.
+                for (const float hue : {0.0f, 0.5f}) {
+                    list.BeginQuads(texture, blend, 0, order, Vec3(0), 0, hue);
+                    list.AddQuad(Vec3(0), Axis::right, Axis::forward, Vec4(1));
+                }
             }
         }
-    }
-    if (!texture) {
-        for (const Blend blend : EnumValues<Blend>())
-            list.AddMesh(Model::Find("Cube")->Parts()[0].mesh, {.blend = blend, .outline = 1}, Mat4(1), Vec3(0), 0);
-    }
-    list.Draw({});
+        if (!texture) {
+            for (const Blend blend : EnumValues<Blend>())
+                list.AddMesh(Model::Find("Cube")->Parts()[0].mesh, {.blend = blend, .outline = 1}, Mat4(1), Vec3(0), 0);
+        }
+        list.Draw({});
+    });
 }
 
 } // namespace engine::WarmUp

@@ -5,6 +5,9 @@
 
 namespace engine {
 
+namespace gl {
+struct Target;
+}
 class Object;
 class Texture;
 
@@ -15,6 +18,8 @@ namespace WarmUp {
 void Queue(std::function<void()> job);
 /// Runs queued jobs for a few milliseconds. They may change any drawing state.
 void Continue();
+/// The same, in a frame that is drawn on `screen` afterwards, which they may draw on before it is cleared.
+void Continue(const gl::Target& screen);
 bool IsDone();
 
 /// Queues the pictures that the tree's components name, active or not, so that each is ready before it is first seen.
@@ -29,6 +34,8 @@ void ReadyTemplate(std::string_view path);
 void LetGoOfPictures(Object& tree);
 
 /// Draws with the texture, off screen, in each way that the game may: a driver compiles a shader for each at first use.
+/// The jobs begin with it for drawing without a texture, which is readied on the screen too, and with pictures of
+/// pixels in each shape drawn on the screen.
 void Rehearse(const Texture* texture);
 
 } // namespace WarmUp

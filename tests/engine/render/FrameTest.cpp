@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CodeRegrowth.h"
 #include "engine/render/Glow.h"
 #include "engine/render/Light.h"
 #include "engine/render/Magnifier.h"
@@ -14,6 +15,7 @@
 #include "engine/render/Trail.h"
 #include "engine/render/WarmUp.h"
 #include "engine/render/gl/State.h"
+#include "engine/render/gl/Surface.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Make.h"
 
@@ -192,6 +194,32 @@ TEST_F(FrameTest, PicturesAndShadersAreReadiedAfterTheirCodeIsHandedBack)
     Shape("Cube", "color: red, glow: 1", {-3, 0, 12});
     camera.Owner().Add<Glow>();
     EXPECT_GT(At(-1.85f, 12)[0], 40);
+}
+
+// The interface paints pictures made of pixels at the size they are shown in, of any shape (the continue offer's icon
+// is 16 by 18). After the warm-up, showing one for the first time brings back none of the shader compiler's code.
+TEST_F(FrameTest, AfterTheWarmUpAPictureOfPixelsInAnyShapeIsShownWithoutCompiling)
+{
+    struct Shown : Overlay {
+        int DrawOrder() const override { return 5; }
+        void Paint(Painter& painter) override { painter.Picture(picture.get(), {{0, 0}, painter.ScreenSize()}); }
+        std::unique_ptr<Texture> picture;
+    } shown;
+    EXPECT_EQ(At(0, 0), white);
+    // Without a window, frames are drawn on a picture of this kind.
+    gl::Surface screen(gl::Surface::Kind::WithDepth);
+    const gl::Target screenTarget = screen.Prepare(device.facts.screenSize);
+    while (!WarmUp::IsDone())
+        WarmUp::Continue(screenTarget);
+
+    for (const glm::ivec2& shape : {glm::ivec2(16, 18), glm::ivec2(18, 16), glm::ivec2(17, 17), glm::ivec2(16, 16)}) {
+        shown.picture =
+            std::make_unique<Texture>(shape.x, shape.y, std::vector<uint8_t>(size_t(shape.x) * shape.y * 4, 255));
+        gl::ReleaseReadyingCode();
+        const size_t handedBack = gl::ResidentFileBytes();
+        EXPECT_EQ(At(0, 0), white) << shape.x << "x" << shape.y;
+        EXPECT_LT(gl::ResidentFileBytes(), handedBack + CodeRegrowth::enough) << shape.x << "x" << shape.y;
+    }
 }
 
 TEST_F(FrameTest, ARenderTextureShowsItsCamerasLayersUpright)
