@@ -16,6 +16,7 @@
 #include "engine/render/WarmUp.h"
 #include "engine/render/gl/State.h"
 #include "engine/render/gl/Surface.h"
+#include "platform/headless/OffscreenContext.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Make.h"
 
@@ -251,6 +252,29 @@ TEST_F(FrameTest, ASurfaceDrawnAfterALargerOneIsClearedWhole)
         EXPECT_EQ(At(x, z), green) << x << ", " << z;
     for (const auto& [x, z] : {std::pair(-5.5f, -4.9f), std::pair(5.5f, 14.9f), std::pair(5.5f, -4.9f)})
         EXPECT_EQ(At(x, z), blue) << x << ", " << z;
+}
+
+// A window of another shape shows the game in a rectangle of its middle. Clearing that rectangle, as a camera that
+// draws on the screen does, leaves the bars beside it as they were.
+TEST_F(FrameTest, ClearingARectangleOfAFramebufferLeavesTheRestAlone)
+{
+    RequireOffscreenContext();
+    constexpr glm::ivec2 size(8, 3);
+    gl::Surface window(gl::Surface::Kind::WithDepth);
+    const gl::Target whole = window.Prepare(size);
+    whole.Clear(Vec4(0, 0, 0, 1));
+    const gl::Target middle{whole.framebuffer, {2, 0}, {4, 3}};
+    middle.Clear(Vec4(0, 0, 1, 1));
+
+    std::vector<uint8_t> pixels(size_t(size.x) * size.y * 4);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (int row = 0; row < size.y; ++row) {
+        for (int column = 0; column < size.x; ++column) {
+            const uint8_t* pixel = &pixels[(size_t(row) * size.x + column) * 4];
+            const bool isInside = column >= middle.origin.x && column < middle.origin.x + middle.size.x;
+            EXPECT_EQ(pixel[2], isInside ? 255 : 0) << column << ", " << row;
+        }
+    }
 }
 
 TEST_F(FrameTest, OnlyWhatGlowsHasAHaloAndOnlyCastersHaveShadows)
