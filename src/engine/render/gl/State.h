@@ -29,9 +29,11 @@ void Upload(GLenum binding, const Elements& elements, GLenum usage)
     glBufferData(binding, std::ssize(std::as_bytes(std::span(elements))), elements.data(), usage);
 }
 
-/// A software renderer rasterises on as many threads as the machine has cores. On a busy machine the threads beyond
-/// eight cost more processor time for each frame, and frames too. Call before the context is made; a number that the
-/// environment already gives stands.
+/// A software renderer rasterises on as many threads as the machine has cores. The same work costs more processor time
+/// the more cores it is spread over at once, and a frame waits mostly on its passes one after another: four threads
+/// draw a battle's frame in about the time that eight do, for a quarter less processor time, and keep the busiest
+/// backdrop's frames within the frame's time; three make the frames late. Call before the context is made; a number
+/// that the environment already gives stands.
 void LimitRendererThreads();
 
 /// Readying a picture runs code that a drawn frame does not: the vector picture library, and a software renderer's
