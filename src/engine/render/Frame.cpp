@@ -11,6 +11,8 @@
 #include "engine/render/WarmUp.h"
 #include "engine/render/gl/Filters.h"
 
+#include <GLES2/gl2ext.h>
+
 #include <bit>
 #include <cstring>
 
@@ -108,12 +110,23 @@ Snapshot CaptureFrame(glm::ivec2 size)
 
     std::vector<uint8_t> pixels(size_t(target.size.x) * target.size.y * 4);
     target.Bind();
-    glReadPixels(0, 0, target.size.x, target.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    // The rows come bottom first, and the alpha holds what glows: one pass turns the picture upright and opaque.
+    // Read in the picture's own order of channels where the driver offers it, since any other has it convert them.
+    GLint format = GL_RGBA;
+    GLint type = 0;
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
+    const bool isReversed = format == GL_BGRA_EXT && type == GL_UNSIGNED_BYTE;
+    glReadPixels(0, 0, target.size.x, target.size.y, isReversed ? GL_BGRA_EXT : GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    // The rows come bottom first, and the alpha holds what glows: one pass turns the picture upright and opaque, with
+    // red and blue in their places.
     constexpr auto opaque = std::bit_cast<uint32_t>(std::array<uint8_t, 4>{0, 0, 0, UINT8_MAX});
-    const auto opaqueAt = [](const uint8_t* at) {
+    constexpr auto green = std::bit_cast<uint32_t>(std::array<uint8_t, 4>{0, UINT8_MAX, 0, 0});
+    const auto opaqueAt = [isReversed](const uint8_t* at) {
         uint32_t pixel = 0;
         std::memcpy(&pixel, at, sizeof pixel);
+        if (isReversed)
+            pixel = (pixel & green) | std::rotl(pixel & ~green & ~opaque, 16);
         return pixel | opaque;
     };
     const size_t rowBytes = size_t(target.size.x) * 4;

@@ -2,6 +2,8 @@
 
 #include "engine/render/gl/State.h"
 
+#include <fmt/format.h>
+
 namespace engine::gl {
 namespace {
 
@@ -10,19 +12,20 @@ constexpr float blurDensity = 9.6f;
 constexpr int wideHaloFactor = 3;
 constexpr float haloGain = 1.9f;
 
+// The corners in turn round the rectangle, a fan of two triangles: a software renderer takes a rectangle drawn so for
+// what it is, and fills it tile by tile.
 constexpr std::string_view coverShader = R"(
 uniform float depth;
 out vec2 uv;
 
 void main()
 {
-    uv = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+    uv = vec2((gl_VertexID + 1) / 2 % 2, gl_VertexID / 2);
     gl_Position = vec4(uv * 2.0 - 1.0, depth, 1.0);
 })";
 
 constexpr std::string_view filterInputs = R"(
 uniform sampler2D picture;
-uniform sampler2D halo;
 uniform vec2 stride;
 uniform float strength;
 )";
@@ -45,27 +48,33 @@ vec3 Glow(float across, float up)
 
 void main() { result = vec4((Glow(-1.0, -1.0) + Glow(1.0, -1.0) + Glow(-1.0, 1.0) + Glow(1.0, 1.0)) * 0.25, 1.0); })";
 
-// A nine-pixel Gaussian in five samples, each outer one placed between two pixels.
+// How much a halo lifts a pixel, worked out at the halo's own size. It is laid on the stretched picture with a blend
+// that fills only the room a pixel has left, so bright things keep their colour and detail.
+constexpr std::string_view liftFunction = R"(
+vec4 Lift(vec4 halo) { return vec4(min(halo.rgb * strength, 0.85), 1.0); }
+)";
+
+// A nine-pixel Gaussian in five samples, each outer one placed between two pixels. The last pass of a halo's blur can
+// work its lift out too.
 constexpr std::string_view blurShader = R"(
 in vec2 uv;
 out vec4 result;
 
 vec4 Pair(float reach) { return texture(picture, uv + stride * reach) + texture(picture, uv - stride * reach); }
 
-void main() { result = texture(picture, uv) * 0.2270 + Pair(1.3846) * 0.3162 + Pair(3.2308) * 0.0703; })";
+void main()
+{
+    result = texture(picture, uv) * 0.2270 + Pair(1.3846) * 0.3162 + Pair(3.2308) * 0.0703;
+#ifdef LIFT
+    result = Lift(result);
+#endif
+})";
 
-// The halo fills only the room that a pixel has left, so bright things keep their colour and detail. The picture's
-// alpha, which marked what glows, goes through as it is.
 constexpr std::string_view liftShader = R"(
 in vec2 uv;
 out vec4 result;
 
-void main()
-{
-    vec4 pixel = texture(picture, uv);
-    vec3 lift = min(texture(halo, uv).rgb * strength, 0.85);
-    result = vec4(pixel.rgb + lift * (1.0 - pixel.rgb), pixel.a);
-})";
+void main() { result = Lift(texture(picture, uv)); })";
 
 constexpr std::string_view shadeShader = R"(
 in vec2 uv;
@@ -89,20 +98,22 @@ Filters& Filters::Shared()
 
 Filters::Filters()
     : copy(coverShader, copyShader, filterInputs), extract(coverShader, extractShader, filterInputs),
-      blur(coverShader, blurShader, filterInputs), lift(coverShader, liftShader, filterInputs),
+      blur(coverShader, blurShader, filterInputs),
+      liftingBlur(coverShader, blurShader, fmt::format("{}{}#define LIFT", filterInputs, liftFunction)),
+      lift(coverShader, liftShader, fmt::format("{}{}", filterInputs, liftFunction)),
       shade(coverShader, shadeShader, filterInputs), emptyVertexArray(NewVertexArray())
 {
-    lift.Use();
-    glUniform1i(lift.Uniform("halo"), 1);
 }
 
 void Filters::Stretch(const Surface& picture, const Target& target)
 {
     glDisable(GL_BLEND);
     SetDepth(Depth::Ignore);
+    const Target canvas = CanvasFor(target);
     copy.Use();
     picture.BindTexture();
-    Cover(target);
+    Cover(canvas);
+    Present(canvas, target);
 }
 
 void Filters::StretchWithGlow(const Surface& picture, const Target& target, glm::vec2 viewSize, float intensity,
@@ -115,27 +126,41 @@ void Filters::StretchWithGlow(const Surface& picture, const Target& target, glm:
     glUniform2f(extract.Uniform("stride"), 0.25f / float(haloTarget.size.x), 0.25f / float(haloTarget.size.y));
     picture.BindTexture();
     Cover(haloTarget);
-    Blur(halo, haloScratch);
 
-    if (isWide) {
+    // The lift is left in `lifted`.
+    const Surface* lifted = &halo;
+    if (!isWide) {
+        liftingBlur.Use();
+        glUniform1f(liftingBlur.Uniform("strength"), intensity * haloGain);
+        Blur(halo, haloScratch, liftingBlur);
+    } else {
+        Blur(halo, haloScratch);
         Stretch(halo, wideHalo.Prepare(haloTarget.size / wideHaloFactor));
         Blur(wideHalo, wideScratch);
         SetBlend(Blend::Additive, 0.0f);
         copy.Use();
         wideHalo.BindTexture();
         Cover(haloTarget);
+        glDisable(GL_BLEND);
+        lift.Use();
+        glUniform1f(lift.Uniform("strength"), intensity * haloGain * 0.65f);
+        halo.BindTexture();
+        Cover(haloScratch.Prepare(haloTarget.size));
+        lifted = &haloScratch;
     }
 
-    // The halo is laid on in the stretch itself, at the target's resolution: a pass of its own at the picture's would
-    // cost the renderer a switch of target and a blend that reads every pixel back.
-    glDisable(GL_BLEND);
-    lift.Use();
-    glUniform1f(lift.Uniform("strength"), intensity * (isWide ? haloGain * 0.65f : haloGain));
-    glActiveTexture(GL_TEXTURE1);
-    halo.BindTexture();
-    glActiveTexture(GL_TEXTURE0);
+    // Two plain copies, the picture and then its lift, which a software renderer draws several times as quickly as
+    // one pass that samples both and works the lift out for every pixel of the target.
+    const Target canvas = CanvasFor(target);
+    copy.Use();
     picture.BindTexture();
-    Cover(target);
+    Cover(canvas);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE_MINUS_DST_COLOR, GL_ONE, GL_ZERO, GL_ONE);
+    lifted->BindTexture();
+    Cover(canvas);
+    glDisable(GL_BLEND);
+    Present(canvas, target);
 }
 
 void Filters::BeginShadows(glm::vec2 viewSize)
@@ -161,13 +186,19 @@ void Filters::CastShadows(const Target& target, glm::vec2 offset, float depth, f
 
 void Filters::Blur(Surface& surface, Surface& scratch)
 {
+    Blur(surface, scratch, blur);
+}
+
+void Filters::Blur(Surface& surface, Surface& scratch, const Program& up)
+{
     const glm::ivec2 size = surface.Size();
     const Target across = scratch.Prepare(size);
     blur.Use();
     glUniform2f(blur.Uniform("stride"), 1.0f / float(size.x), 0.0f);
     surface.BindTexture();
     Cover(across);
-    glUniform2f(blur.Uniform("stride"), 0.0f, 1.0f / float(size.y));
+    up.Use();
+    glUniform2f(up.Uniform("stride"), 0.0f, 1.0f / float(size.y));
     scratch.BindTexture();
     Cover(surface.Prepare(size));
 }
@@ -176,7 +207,26 @@ void Filters::Cover(const Target& target) const
 {
     target.Bind();
     glBindVertexArray(emptyVertexArray);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+}
+
+Target Filters::CanvasFor(const Target& target)
+{
+    return target.isColorOnly ? target : canvas.Prepare(target.size);
+}
+
+void Filters::Present(const Target& drawn, const Target& target)
+{
+    if (drawn.framebuffer == target.framebuffer)
+        return;
+    // Pixel for pixel, which a software renderer copies tile by tile on its own threads. Without the target's scissor
+    // it would copy the memory at once, and so wait for all the drawing before.
+    target.Bind();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn.framebuffer);
+    const glm::ivec2 end = target.origin + target.size;
+    glBlitFramebuffer(0, 0, drawn.size.x, drawn.size.y, target.origin.x, target.origin.y, end.x, end.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
 }
 
 } // namespace engine::gl

@@ -28,11 +28,19 @@ private:
     Filters();
     /// The result is left in `surface`.
     void Blur(Surface& surface, Surface& scratch);
+    /// With `up` for the second pass, which blurs up the picture.
+    void Blur(Surface& surface, Surface& scratch, const Program& up);
     void Cover(const Target& target) const;
+    /// Where to draw a pass that covers `target`. A software renderer copies and stretches only onto a target of
+    /// colour alone by its quicker path, so one with depth, such as the screen, is drawn on a canvas of that size first.
+    Target CanvasFor(const Target& target);
+    /// Brings what was drawn on the canvas onto `target`.
+    static void Present(const Target& drawn, const Target& target);
 
     Program copy;
     Program extract;
     Program blur;
+    Program liftingBlur;
     Program lift;
     Program shade;
     GLuint emptyVertexArray;
@@ -42,6 +50,7 @@ private:
     Surface wideScratch;
     Surface shadows;
     Surface shadowScratch;
+    Surface canvas;
 };
 
 } // namespace engine::gl

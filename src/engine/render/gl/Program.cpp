@@ -14,9 +14,13 @@ using InfoLog = std::array<char, 1024>;
 
 std::filesystem::path binaryFolder;
 
+/// Pictures are sampled at full precision too: a software renderer works a lower one out in code of its own, and it
+/// draws the simplest shaders, such as a plain copy, by a quicker path only when they need no such conversion.
+constexpr std::string_view prelude = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n";
+
 void Attach(GLuint program, GLenum stage, std::string_view defines, std::string_view body)
 {
-    const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}\n{}", defines, body);
+    const std::string source = fmt::format("{}{}\n{}", prelude, defines, body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -49,8 +53,8 @@ std::string_view Said(GLenum name)
 /// A binary is good only for the driver that made it, and only for these sources.
 std::string KeyOf(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines)
 {
-    return fmt::format("{}\n{}\n{}\n{}\n{}\n{}", Said(GL_VENDOR), Said(GL_RENDERER), Said(GL_VERSION), defines,
-                       vertexSource, fragmentSource);
+    return fmt::format("{}\n{}\n{}\n{}{}\n{}\n{}", Said(GL_VENDOR), Said(GL_RENDERER), Said(GL_VERSION), prelude,
+                       defines, vertexSource, fragmentSource);
 }
 
 std::filesystem::path BinaryFile(std::string_view key)

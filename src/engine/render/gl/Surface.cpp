@@ -2,8 +2,23 @@
 
 #include "engine/render/gl/State.h"
 
+#include <GLES2/gl2ext.h>
+
+#include <string_view>
+
 namespace engine::gl {
 namespace {
+
+/// Pictures are kept in a window's own order of channels where the driver can draw into such a texture: a software
+/// renderer copies and stretches only those by its quicker path.
+bool KeepsWindowOrder()
+{
+    static const bool isOffered = [] {
+        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        return extensions && std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
+    }();
+    return isOffered;
+}
 
 /// One depth buffer serves every surface that needs one, as large as the largest: surfaces are drawn one after
 /// another, and each clears its depth before drawing. Never freed: the context is gone by the time statics are.
@@ -68,14 +83,17 @@ Target Surface::Prepare(glm::ivec2 wantedSize)
         Release();
         size = wantedSize;
         texture = NewTexture();
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        if (KeepsWindowOrder())
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.x, size.y, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+        else
+            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
         if (kind == Kind::WithDepth)
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, SharedDepth(size));
     }
-    return {framebuffer, {0, 0}, size, true};
+    return {framebuffer, {0, 0}, size, true, kind == Kind::ColorOnly};
 }
 
 void Surface::Release()

@@ -12,6 +12,9 @@ struct Target {
     glm::ivec2 size{0};
     /// The rectangle is all of its framebuffer, so clearing it need not be confined to it.
     bool isWhole = false;
+    /// The framebuffer has no depth buffer: a software renderer copies and stretches pictures onto such a target by a
+    /// quicker path. The screen has one.
+    bool isColorOnly = false;
 
     /// Also confines clearing to the rectangle.
     void Bind() const;
