@@ -14,6 +14,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/Trail.h"
 #include "engine/render/WarmUp.h"
+#include "engine/render/gl/Filters.h"
 #include "engine/render/gl/State.h"
 #include "engine/render/gl/Surface.h"
 #include "platform/headless/OffscreenContext.h"
@@ -21,6 +22,7 @@
 #include "tests/support/Make.h"
 
 #include <fstream>
+#include <functional>
 
 namespace engine {
 namespace {
@@ -255,24 +257,40 @@ TEST_F(FrameTest, ASurfaceDrawnAfterALargerOneIsClearedWhole)
 }
 
 // A window of another shape shows the game in a rectangle of its middle. Clearing that rectangle, as a camera that
-// draws on the screen does, leaves the bars beside it as they were.
-TEST_F(FrameTest, ClearingARectangleOfAFramebufferLeavesTheRestAlone)
+// draws on the screen does, or stretching a camera's picture onto it, with its glow or without, leaves the bars beside
+// and above it as they were.
+TEST_F(FrameTest, ClearingOrStretchingOntoARectangleOfAFramebufferLeavesTheRestAlone)
 {
     RequireOffscreenContext();
-    constexpr glm::ivec2 size(8, 3);
+    constexpr glm::ivec2 size(8, 5);
     gl::Surface window(gl::Surface::Kind::WithDepth);
-    const gl::Target whole = window.Prepare(size);
-    whole.Clear(Vec4(0, 0, 0, 1));
-    const gl::Target middle{whole.framebuffer, {2, 0}, {4, 3}};
-    middle.Clear(Vec4(0, 0, 1, 1));
+    gl::Surface picture;
+    picture.Prepare({3, 2}).Clear(Vec4(0, 0, 1, 0));
+    const std::pair<const char*, std::function<void(const gl::Target&)>> ways[] = {
+        {"clear", [](const gl::Target& middle) { middle.Clear(Vec4(0, 0, 1, 1)); }},
+        {"stretch", [&](const gl::Target& middle) { gl::Filters::Shared().Stretch(picture, middle); }},
+        {"stretch with glow",
+         [&](const gl::Target& middle) {
+             gl::Filters::Shared().StretchWithGlow(picture, middle, {4, 3}, 1, false);
+         }},
+    };
+    for (const auto& [way, draw] : ways) {
+        const gl::Target whole = window.Prepare(size);
+        whole.Clear(Vec4(0, 0, 0, 1));
+        const gl::Target middle{whole.framebuffer, {2, 1}, {4, 3}};
+        draw(middle);
 
-    std::vector<uint8_t> pixels(size_t(size.x) * size.y * 4);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    for (int row = 0; row < size.y; ++row) {
-        for (int column = 0; column < size.x; ++column) {
-            const uint8_t* pixel = &pixels[(size_t(row) * size.x + column) * 4];
-            const bool isInside = column >= middle.origin.x && column < middle.origin.x + middle.size.x;
-            EXPECT_EQ(pixel[2], isInside ? 255 : 0) << column << ", " << row;
+        std::vector<uint8_t> pixels(size_t(size.x) * size.y * 4);
+        whole.Bind();
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        for (int row = 0; row < size.y; ++row) {
+            for (int column = 0; column < size.x; ++column) {
+                const uint8_t* pixel = &pixels[(size_t(row) * size.x + column) * 4];
+                const bool isInside = column >= middle.origin.x && column < middle.origin.x + middle.size.x &&
+                                      row >= middle.origin.y && row < middle.origin.y + middle.size.y;
+                EXPECT_EQ(pixel[2], isInside ? 255 : 0) << way << " at " << column << ", " << row;
+                EXPECT_EQ(pixel[0], 0) << way << " at " << column << ", " << row;
+            }
         }
     }
 }
