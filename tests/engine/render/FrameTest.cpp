@@ -327,7 +327,8 @@ TEST_F(FrameTest, AHaloFillsOnlyPartOfTheRoomThatAPixelHasLeft)
         camera.resolution = resolution;
         const Rgb lifted = At(1.15f, 8);
         EXPECT_NEAR(lifted[0], 128 + 0.85 * 127, 2) << resolution;
-        EXPECT_LT(lifted[1], 150) << resolution;
+        // A red halo lifts green and blue far less than red.
+        EXPECT_LT(lifted[1] - 128, (lifted[0] - 128) / 4) << resolution;
         EXPECT_EQ(lifted[1], lifted[2]) << resolution;
         EXPECT_EQ(At(-4, 0), (Rgb{128, 128, 128})) << resolution;
     }
