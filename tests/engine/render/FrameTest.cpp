@@ -270,9 +270,7 @@ TEST_F(FrameTest, ClearingOrStretchingOntoARectangleOfAFramebufferLeavesTheRestA
         {"clear", [](const gl::Target& middle) { middle.Clear(Vec4(0, 0, 1, 1)); }},
         {"stretch", [&](const gl::Target& middle) { gl::Filters::Shared().Stretch(picture, middle); }},
         {"stretch with glow",
-         [&](const gl::Target& middle) {
-             gl::Filters::Shared().StretchWithGlow(picture, middle, {4, 3}, 1, false);
-         }},
+         [&](const gl::Target& middle) { gl::Filters::Shared().StretchWithGlow(picture, middle, {4, 3}, 1, false); }},
     };
     for (const auto& [way, draw] : ways) {
         const gl::Target whole = window.Prepare(size);

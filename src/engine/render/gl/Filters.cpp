@@ -102,8 +102,7 @@ Filters::Filters()
       liftingBlur(coverShader, blurShader, fmt::format("{}{}#define LIFT", filterInputs, liftFunction)),
       lift(coverShader, liftShader, fmt::format("{}{}", filterInputs, liftFunction)),
       shade(coverShader, shadeShader, filterInputs), emptyVertexArray(NewVertexArray())
-{
-}
+{}
 
 void Filters::Stretch(const Surface& picture, const Target& target)
 {

@@ -31,8 +31,8 @@ private:
     /// With `up` for the second pass, which blurs up the picture.
     void Blur(Surface& surface, Surface& scratch, const Program& up);
     void Cover(const Target& target) const;
-    /// Where to draw a pass that covers `target`. A software renderer copies and stretches only onto a target of
-    /// colour alone by its quicker path, so one with depth, such as the screen, is drawn on a canvas of that size first.
+    /// Where to draw a pass that covers `target`. A software renderer takes its quicker path only onto a target of
+    /// colour alone, so a pass for one with depth, such as the screen, is drawn on a canvas first.
     Target CanvasFor(const Target& target);
     /// Brings what was drawn on the canvas onto `target`.
     static void Present(const Target& drawn, const Target& target);

@@ -15,7 +15,8 @@ bool KeepsWindowOrder()
 {
     static const bool isOffered = [] {
         const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-        return extensions && std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
+        return extensions &&
+               std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
     }();
     return isOffered;
 }
