@@ -321,14 +321,18 @@ TEST_F(FrameTest, AHaloFillsOnlyPartOfTheRoomThatAPixelHasLeft)
     Shape("Cube", "color: red, lit: false, glow: 1", {0, 0, 8});
     Glow& glow = camera.Owner().Add<Glow>();
     glow.intensity = 10;
-    for (const float resolution : {1.0f, 0.75f}) {
-        camera.resolution = resolution;
-        const Rgb lifted = At(1.15f, 8);
-        EXPECT_NEAR(lifted[0], 128 + 0.85 * 127, 2) << resolution;
-        // A red halo lifts green and blue far less than red.
-        EXPECT_LT(lifted[1] - 128, (lifted[0] - 128) / 4) << resolution;
-        EXPECT_EQ(lifted[1], lifted[2]) << resolution;
-        EXPECT_EQ(At(-4, 0), (Rgb{128, 128, 128})) << resolution;
+    for (const auto quality : {Glow::Quality::Low, Glow::Quality::High}) {
+        glow.quality = quality;
+        for (const float resolution : {1.0f, 0.75f}) {
+            camera.resolution = resolution;
+            const Rgb lifted = At(1.15f, 8);
+            const auto where = fmt::format("quality {} at {}", int(quality), resolution);
+            EXPECT_NEAR(lifted[0], 128 + 0.85 * 127, 2) << where;
+            // A red halo lifts green and blue far less than red.
+            EXPECT_LT(lifted[1] - 128, (lifted[0] - 128) / 4) << where;
+            EXPECT_EQ(lifted[1], lifted[2]) << where;
+            EXPECT_EQ(At(-4, 0), (Rgb{128, 128, 128})) << where;
+        }
     }
 }
 

@@ -76,6 +76,18 @@ out vec4 result;
 
 void main() { result = Lift(texture(picture, uv)); })";
 
+// The same blend as a pass of its own, for a graphics card: the picture's alpha, which marked what glows, goes through.
+constexpr std::string_view layShader = R"(
+uniform sampler2D halo;
+in vec2 uv;
+out vec4 result;
+
+void main()
+{
+    vec4 pixel = texture(picture, uv);
+    result = vec4(pixel.rgb + texture(halo, uv).rgb * (1.0 - pixel.rgb), pixel.a);
+})";
+
 constexpr std::string_view shadeShader = R"(
 in vec2 uv;
 out vec4 result;
@@ -101,8 +113,12 @@ Filters::Filters()
       blur(coverShader, blurShader, filterInputs),
       liftingBlur(coverShader, blurShader, fmt::format("{}{}#define LIFT", filterInputs, liftFunction)),
       lift(coverShader, liftShader, fmt::format("{}{}", filterInputs, liftFunction)),
-      shade(coverShader, shadeShader, filterInputs), emptyVertexArray(NewVertexArray())
-{}
+      lay(coverShader, layShader, filterInputs), shade(coverShader, shadeShader, filterInputs),
+      emptyVertexArray(NewVertexArray())
+{
+    lay.Use();
+    glUniform1i(lay.Uniform("halo"), 1);
+}
 
 void Filters::Stretch(const Surface& picture, const Target& target)
 {
@@ -148,8 +164,17 @@ void Filters::StretchWithGlow(const Surface& picture, const Target& target, glm:
         lifted = &haloScratch;
     }
 
+    if (!IsSoftwareRenderer()) {
+        lay.Use();
+        glActiveTexture(GL_TEXTURE1);
+        lifted->BindTexture();
+        glActiveTexture(GL_TEXTURE0);
+        picture.BindTexture();
+        Cover(target);
+        return;
+    }
     // Two plain copies, the picture and then its lift, which a software renderer draws several times as quickly as
-    // one pass that samples both and works the lift out for every pixel of the target.
+    // one pass that samples both and lays the lift on for every pixel of the target.
     const Target canvas = CanvasFor(target);
     copy.Use();
     picture.BindTexture();
@@ -211,7 +236,7 @@ void Filters::Cover(const Target& target) const
 
 Target Filters::CanvasFor(const Target& target)
 {
-    return target.isColorOnly ? target : canvas.Prepare(target.size);
+    return target.isColorOnly || !IsSoftwareRenderer() ? target : canvas.Prepare(target.size);
 }
 
 void Filters::Present(const Target& drawn, const Target& target)

@@ -32,7 +32,7 @@ private:
     void Blur(Surface& surface, Surface& scratch, const Program& up);
     void Cover(const Target& target) const;
     /// Where to draw a pass that covers `target`. A software renderer takes its quicker path only onto a target of
-    /// colour alone, so a pass for one with depth, such as the screen, is drawn on a canvas first.
+    /// colour alone, so there a pass for one with depth, such as the screen, is drawn on a canvas first.
     Target CanvasFor(const Target& target);
     /// Brings what was drawn on the canvas onto `target`.
     static void Present(const Target& drawn, const Target& target);
@@ -42,6 +42,7 @@ private:
     Program blur;
     Program liftingBlur;
     Program lift;
+    Program lay;
     Program shade;
     GLuint emptyVertexArray;
     Surface halo;

@@ -1,5 +1,7 @@
 #include "engine/render/gl/Program.h"
 
+#include "engine/render/gl/State.h"
+
 #include "engine/base/Log.h"
 #include "engine/storage/CacheFile.h"
 
@@ -14,13 +16,17 @@ using InfoLog = std::array<char, 1024>;
 
 std::filesystem::path binaryFolder;
 
-/// Pictures are sampled at full precision too: a software renderer works a lower one out in code of its own, and it
-/// draws the simplest shaders, such as a plain copy, by a quicker path only when they need no such conversion.
-constexpr std::string_view prelude = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n";
+/// A software renderer works a picture's lower precision out in code of its own, and draws the plainest shaders, such
+/// as a copy, by a quicker path only when they need no such conversion: there pictures are sampled at full precision.
+std::string_view Prelude()
+{
+    return IsSoftwareRenderer() ? "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n"
+                                : "#version 300 es\nprecision highp float;\n";
+}
 
 void Attach(GLuint program, GLenum stage, std::string_view defines, std::string_view body)
 {
-    const std::string source = fmt::format("{}{}\n{}", prelude, defines, body);
+    const std::string source = fmt::format("{}{}\n{}", Prelude(), defines, body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -53,7 +59,7 @@ std::string_view Said(GLenum name)
 /// A binary is good only for the driver that made it, and only for these sources.
 std::string KeyOf(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines)
 {
-    return fmt::format("{}\n{}\n{}\n{}{}\n{}\n{}", Said(GL_VENDOR), Said(GL_RENDERER), Said(GL_VERSION), prelude,
+    return fmt::format("{}\n{}\n{}\n{}{}\n{}\n{}", Said(GL_VENDOR), Said(GL_RENDERER), Said(GL_VERSION), Prelude(),
                        defines, vertexSource, fragmentSource);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 #ifdef __linux__
 #include <sys/mman.h>
@@ -96,6 +97,15 @@ size_t ResidentFileBytes()
         return shared * size_t(sysconf(_SC_PAGESIZE));
 #endif
     return 0;
+}
+
+bool IsSoftwareRenderer()
+{
+    static const bool isSoftware = [] {
+        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        return renderer && std::string_view(renderer).find("llvmpipe") != std::string_view::npos;
+    }();
+    return isSoftware;
 }
 
 GLuint NewBuffer()

@@ -44,6 +44,11 @@ void ReleaseReadyingCode();
 /// readying code's pages are counted here once they are back. Zero where the system does not say.
 size_t ResidentFileBytes();
 
+/// Whether a software renderer draws the pictures, on the processor. It has quicker paths of its own for the plainest
+/// passes, copies of pictures sampled at full precision and kept in the order of channels of its windows, onto a target
+/// of colour alone: worth a pass more. A graphics card is better served by fewer passes and lower precision.
+bool IsSoftwareRenderer();
+
 GLuint NewBuffer();
 GLuint NewVertexArray();
 /// A smoothly filtered texture with clamped edges and no storage yet. It is left bound.

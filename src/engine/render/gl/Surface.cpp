@@ -9,16 +9,34 @@
 namespace engine::gl {
 namespace {
 
-/// Pictures are kept in a window's own order of channels where the driver can draw into such a texture: a software
-/// renderer copies and stretches only those by its quicker path.
+/// A software renderer copies pictures by its quicker path only from and onto textures in its windows' order of
+/// channels, where the driver can draw into such a texture.
 bool KeepsWindowOrder()
 {
-    static const bool isOffered = [] {
+    static const bool isDrawable = [] {
         const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-        return extensions &&
-               std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
+        if (!IsSoftwareRenderer() || !extensions ||
+            std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") == std::string_view::npos)
+            return false;
+        // Tried on a pixel of its own, leaving bound what was.
+        GLint boundFramebuffer = 0;
+        GLint boundTexture = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &boundFramebuffer);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundTexture);
+        const GLuint texture = NewTexture();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, 1, 1, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+        GLuint framebuffer = 0;
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        const bool isComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(boundFramebuffer));
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, GLuint(boundTexture));
+        return isComplete;
     }();
-    return isOffered;
+    return isDrawable;
 }
 
 /// One depth buffer serves every surface that needs one, as large as the largest: surfaces are drawn one after
