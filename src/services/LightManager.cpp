@@ -32,7 +32,7 @@ void LightManager::SetDarkness(float value)
     const Color color = Lerp(Color::white, darkColor, darkness);
     for (const Ref<Light>& light : lights)
         light->color = color;
-    backdrop->OwnMaterial().tintColor = color;
+    backdrop->underlayTint = color;
     glow->intensity = orgGlowIntensity * Lerp(1.0f, darkGlowShare, darkness);
 }
 

@@ -16,7 +16,8 @@ private:
 
     std::vector<Ref<Light>> lights;
     Ref<Glow> glow;
-    Ref<Renderer> backdrop;
+    /// The camera that lays the backdrop beneath the battle.
+    Ref<Camera> backdrop;
 
     float orgGlowIntensity = 1;
     bool isDark = false;

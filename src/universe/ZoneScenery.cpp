@@ -141,7 +141,7 @@ Routine ZoneScenery::LerpBgCameraBgColor(float duration)
 Routine ZoneScenery::FadeOutMetaSectorBG(bool isFadingOut, float duration)
 {
     return Blend(duration, [=](float share) {
-        bgRawImage->OwnMaterial().color = Lerp(Color::white, Color::black, isFadingOut ? share : 1 - share);
+        bgRawImage->underlayColor = Lerp(Color::white, Color::black, isFadingOut ? share : 1 - share);
     });
 }
 

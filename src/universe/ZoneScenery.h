@@ -34,8 +34,8 @@ private:
     static Routine FadeOutMetaSectorBG(bool isFadingOut, float duration);
 
     static inline Ref<CutTable> cutTable;
-    /// The picture of the scenery that lies beneath the battle.
-    static inline Ref<Renderer> bgRawImage;
+    /// The camera that lays the scenery's picture beneath the battle.
+    static inline Ref<Camera> bgRawImage;
 
     /// The current zone's backdrop, and the roots of its space background.
     static inline Ref<Object> cutBgO_Msec;

@@ -11,7 +11,7 @@ namespace engine {
 /// The picture keeps its height on any screen, and its width follows.
 class Camera : public Component {
     COMPONENT(Camera, Component, isMain, height, width, layers, order, clears, backgroundColor, target, resolution,
-              crowdLayer, crowd)
+              crowdLayer, crowd, underlay, underlayColor, underlayTint)
 
     /// The live camera that `isMain`, if any.
     static Ref<Camera> Main();
@@ -37,6 +37,12 @@ class Camera : public Component {
     /// fade together, so that however many overlap, their sum stays bounded. 0 bounds nothing.
     Layer crowdLayer;
     int crowd = 0;
+    /// For a camera that clears: a camera drawn before it into a render texture, whose picture it starts from in place
+    /// of its background colour, wherever it sees what that camera shows. Copying the picture costs far less than
+    /// showing it on a model. It is multiplied by `underlayColor` and `underlayTint`, which code can set apart.
+    Ref<Camera> underlay;
+    Color underlayColor = Color::white;
+    Color underlayTint = Color::white;
 
     // A viewport point runs from (0, 0) at the bottom left to (1, 1); a screen point counts pixels from there.
     // World points come back on the stage, where y is 0.

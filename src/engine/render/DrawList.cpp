@@ -107,6 +107,7 @@ DrawList& DrawList::Begin(const View& view, const gl::Target& target, float opac
     list.view = view;
     list.target = target;
     list.opacity = list.openingOpacity = opacity;
+    list.glows = true;
     list.Magnify(1.0f);
     list.instances.clear();
     list.rims.clear();
@@ -277,7 +278,7 @@ void DrawList::Draw(const Lighting& lighting)
         std::ranges::find_if(layers, [](const Layer& layer) { return layer.style.blend != Blend::Opaque; });
 
     if (!instances.empty())
-        gl::MeshBatch::Shared().SetLighting(lighting);
+        gl::MeshBatch::Shared().SetLighting(lighting, glows ? 1.0f : 0.0f);
     DrawSolids();
     DrawLayers({layers.begin(), firstBlended});
     if (lighting.hasShadows && std::ranges::any_of(solids, [](const MeshCopy& copy) { return copy.style.castsShadow; }))
@@ -346,9 +347,10 @@ void DrawList::DrawRims()
             instance.toViewer[1].w = rim.depth;
             runInstances.push_back(instance);
         }
+        // A rim's alpha is its glow.
+        const glm::vec4 rim = glm::make_vec4(style.rim.data()) * glm::vec4(1.0f, 1.0f, 1.0f, glows ? 1.0f : 0.0f);
         if (!runInstances.empty())
-            gl::MeshBatch::Shared().DrawSilhouettes(*style.mesh, style.sides, runInstances,
-                                                    glm::make_vec4(style.rim.data()));
+            gl::MeshBatch::Shared().DrawSilhouettes(*style.mesh, style.sides, runInstances, rim);
     }
 }
 
@@ -369,16 +371,19 @@ void DrawList::DrawLayers(std::span<const Layer> run) const
 {
     gl::QuadBatch& quads = gl::QuadBatch::Shared();
     for (const Layer& layer : run) {
+        gl::QuadBatch::Style style = layer.style;
+        if (!glows)
+            style.glow = 0.0f;
         if (!layer.mesh) {
-            quads.Add(layer.style, std::span(vertices).subspan(layer.firstVertex, layer.vertexCount));
+            quads.Add(style, std::span(vertices).subspan(layer.firstVertex, layer.vertexCount));
             continue;
         }
         quads.Flush();
-        gl::SetBlend(layer.style.blend, layer.style.glow);
-        gl::SetDepth(layer.style.depth);
-        const MeshStyle& style = layer.mesh->style;
-        gl::MeshBatch::Shared().Draw(*style.mesh, style.sides, {&instances[layer.mesh->instance], 1}, style.texture,
-                                     glm::make_vec4(style.uvPlacement.data()));
+        gl::SetBlend(style.blend, style.glow);
+        gl::SetDepth(style.depth);
+        const MeshStyle& mesh = layer.mesh->style;
+        gl::MeshBatch::Shared().Draw(*mesh.mesh, mesh.sides, {&instances[layer.mesh->instance], 1}, mesh.texture,
+                                     glm::make_vec4(mesh.uvPlacement.data()));
     }
     quads.Flush();
 }

@@ -26,6 +26,8 @@ public:
     /// The one list, emptied for a view of a target. It keeps its memory from use to use.
     static DrawList& Begin(const View& view, const gl::Target& target, float opacity = 1.0f);
 
+    /// Whatever it draws leaves the picture's alpha, which says what glows, as it found it.
+    void LeaveOutGlow() { glows = false; }
     /// Draws what is added from now on at this share of the opacity that the list began with.
     void Fade(float share) { opacity = openingOpacity * share; }
     /// Draws what is added from now on `factor` times as large about `origin`, as it was added; 1 as it is.
@@ -119,6 +121,7 @@ private:
     gl::Target target;
     float opacity = 1.0f;
     float openingOpacity = 1.0f;
+    bool glows = true;
     float magnification = 1.0f;
     glm::vec3 magnifiedAbout{0.0f};
     std::vector<gl::MeshBatch::Instance> instances;

@@ -55,7 +55,8 @@ float Drawable::CrowdShare(LayerMask layers, Layer crowdLayer, int crowd)
 
 void Drawable::OnEnable()
 {
-    if (gaps > live.size() / 2) {
+    // The gaps are closed before the list would grow, so that things that come and go allocate nothing.
+    if (gaps > live.size() / 2 || (gaps > 0 && live.size() == live.capacity())) {
         std::erase(live, nullptr);
         gaps = 0;
         for (size_t index = 0; index < live.size(); ++index)

@@ -15,6 +15,7 @@
 
 #include <bit>
 #include <cstring>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -29,12 +30,92 @@ gl::Surface& Workspace()
     return surface;
 }
 
-void DrawWorld(const Camera& camera, const View& view, const gl::Target& target, const Lighting& lighting)
+/// Where a camera lays the picture of its underlay, and how.
+struct Underlay {
+    const RenderTexture* picture;
+    /// In pixels of the target.
+    gl::Target area;
+    glm::vec4 placement;
+};
+
+/// Where a camera draws: a target, and the same picture bound without depth, onto which a software renderer copies
+/// by its quicker path. The two are one where there is no such binding.
+struct Destination {
+    gl::Target target;
+    gl::Target colorOnly;
+
+    explicit Destination(const gl::Target& target) : target(target), colorOnly(target) {}
+    explicit Destination(gl::Surface& surface, glm::ivec2 size)
+        : target(surface.Prepare(size)), colorOnly(surface.WithoutDepth())
+    {}
+};
+
+/// Where the camera sees what its underlay shows, if anywhere: the area is a rectangle of `colorOnly`.
+std::optional<Underlay> UnderlayOf(const Camera& camera, const View& view, glm::ivec2 screenSize,
+                                   const gl::Target& colorOnly)
 {
+    const Camera& underlay = *camera.underlay;
+    const auto* picture = dynamic_cast<const RenderTexture*>(underlay.target.get());
+    if (!picture || !underlay.IsLive())
+        return std::nullopt;
+    // The underlay's corners, in pixels of the target from its bottom left.
+    const glm::mat4 underlayToWorld = glm::inverse(underlay.ViewFor(screenSize).worldToClip);
+    const auto corner = [&](float clip) {
+        const glm::vec3 world(underlayToWorld * glm::vec4(clip, clip, 0.0f, 1.0f));
+        return (glm::vec2(view.ToClip(world)) * 0.5f + 0.5f) * glm::vec2(colorOnly.size);
+    };
+    const glm::vec2 low = corner(-1.0f);
+    const glm::vec2 high = corner(1.0f);
+    // The pixels whose centres it covers, as a model over the same place would cover them: a rasteriser puts edges
+    // on a grid of a 256th of a pixel, and an edge through a pixel's centre covers it on the left and bottom only.
+    constexpr float subpixels = 256.0f;
+    const auto pixel = [&](glm::vec2 edge) {
+        const glm::vec2 placed = glm::round(edge * subpixels) / subpixels;
+        return glm::clamp(glm::ivec2(glm::ceil(placed - 0.5f)), glm::ivec2(0), colorOnly.size);
+    };
+    const glm::ivec2 first = pixel(low);
+    const glm::ivec2 last = pixel(high);
+    if (glm::any(glm::lessThanEqual(last, first)))
+        return std::nullopt;
+    const glm::vec2 span = high - low;
+    const glm::ivec2 size = last - first;
+    gl::Target area = colorOnly;
+    area.origin += first;
+    area.size = size;
+    area.isWhole = colorOnly.isWhole && size == colorOnly.size;
+    return Underlay{picture, area, {glm::vec2(size) / span, (glm::vec2(first) - low) / span}};
+}
+
+/// Clears the picture for a camera that clears, and lays its underlay.
+void StartPicture(const Camera& camera, const View& view, glm::ivec2 screenSize, const Destination& destination)
+{
+    const std::optional<Underlay> underlay =
+        camera.underlay ? UnderlayOf(camera, view, screenSize, destination.colorOnly) : std::nullopt;
+    const Color background = camera.backgroundColor.WithAlpha(0);
+    if (!underlay) {
+        destination.target.Clear(ToVec4(background));
+        return;
+    }
+    // The colour first, on the binding without depth, where a clear and a copy are cheapest; then the depth.
+    if (underlay->area.size != destination.colorOnly.size)
+        destination.colorOnly.ClearColor(ToVec4(background));
+    const Color tint = camera.underlayColor * camera.underlayTint;
+    gl::Filters::Shared().Underlay(underlay->picture->Picture(), underlay->area, underlay->placement,
+                                   {tint.r, tint.g, tint.b});
+    destination.target.ClearDepth();
+}
+
+void DrawWorld(const Camera& camera, const View& view, glm::ivec2 screenSize, const Destination& destination,
+               const Lighting& lighting)
+{
+    const gl::Target& target = destination.target;
     DrawList& list = DrawList::Begin(view, target);
+    // Nothing reads the alpha of a render texture as glow: a camera that starts from one would have it glow.
+    if (camera.target)
+        list.LeaveOutGlow();
     Drawable::DrawAll(list, camera.layers, camera.crowdLayer, camera.crowd);
     if (camera.clears) {
-        target.Clear(ToVec4(camera.backgroundColor.WithAlpha(0)));
+        StartPicture(camera, view, screenSize, destination);
     } else if (!list.IsEmpty()) {
         target.ClearDepth();
     }
@@ -52,14 +133,14 @@ void DrawCamera(const Camera& camera, const gl::Target& screen, const Lighting& 
 
     const Glow* glow = camera.Owner().Get<Glow>();
     if (glow && glow->IsLive() && camera.clears) {
-        DrawWorld(camera, view, Workspace().Prepare(size), lighting);
+        DrawWorld(camera, view, screen.size, Destination(Workspace(), size), lighting);
         gl::Filters::Shared().StretchWithGlow(Workspace(), target, view.size, glow->intensity,
                                               glow->quality == Glow::Quality::High);
     } else if (size != target.size) {
-        DrawWorld(camera, view, Workspace().Prepare(size), lighting);
+        DrawWorld(camera, view, screen.size, Destination(Workspace(), size), lighting);
         gl::Filters::Shared().Stretch(Workspace(), target);
     } else {
-        DrawWorld(camera, view, target, lighting);
+        DrawWorld(camera, view, screen.size, Destination(target), lighting);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Filters.h"
 #include "engine/render/gl/Surface.h"
 #include "engine/scene/Object.h"
 
@@ -245,6 +246,16 @@ void Rehearse(const Texture* texture)
         }
         list.Draw({});
     });
+    if (!texture) {
+        // A camera's underlay, copied and tinted, with depth and without.
+        gl::Surface picture;
+        picture.Prepare({1, 1});
+        gl::Surface surface(gl::Surface::Kind::WithDepth);
+        for (const gl::Target& target : {surface.Prepare({1, 1}), surface.WithoutDepth()}) {
+            for (const Vec3& tint : {Vec3(1), Vec3(0.5f)})
+                gl::Filters::Shared().Underlay(picture, target, {1, 1, 0, 0}, tint);
+        }
+    }
 }
 
 } // namespace engine::WarmUp

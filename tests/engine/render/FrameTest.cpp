@@ -293,6 +293,90 @@ TEST_F(FrameTest, ClearingOrStretchingOntoARectangleOfAFramebufferLeavesTheRestA
     }
 }
 
+// A camera that starts from another's picture shows it as that camera would have drawn it on the screen, pixel for
+// pixel, at full and at three quarters' resolution: nothing in it glows in the picture that lays it, however it glowed
+// where it was drawn. A tint darkens it alone, the world covers it and casts shadows on it, and beyond what its camera
+// shows, the background shows.
+TEST_F(FrameTest, ACameraStartsFromItsUnderlaysPictureAsThatCameraDrewIt)
+{
+    constexpr std::string_view farCamera =
+        "{{order: -1, layers: [Far], width: {}, backgroundColor: [0.9, 0.9, 0.6, 1]{}}}";
+    Camera& underlay = Make<Camera>(fmt::format(farCamera, 11.25, ", target: Cameras/Under"), {0, 0, 5});
+    Camera& alone = Make<Camera>(fmt::format(farCamera, 11.25, ""), {0, 0, 5});
+    const Layer far = Layer::Named("Far");
+    Shape("Sphere", "color: red, lit: false, glow: 1", {2, 0, 9}).Owner().layer = far;
+    Object& turned = Shape("Cube", "color: '#40A0FF', glow: 1, outline: 0.1", {-2, 0, 12}).Owner();
+    turned.SetEulerAngles({0, 30, 0});
+    turned.layer = far;
+    Shape("Cube", "color: '#FFFFFF80', blend: Alpha, glow: 1", {-1, 2, 6}, 3).Owner().layer = far;
+    camera.Owner().Add<Glow>().intensity = 2;
+    camera.backgroundColor = Color::black;
+
+    const auto differing = [](const Snapshot& a, const Snapshot& b) {
+        int count = 0;
+        for (size_t byte = 0; byte < a.pixels.size(); ++byte)
+            count += a.pixels[byte] != b.pixels[byte];
+        return count;
+    };
+    for (const float resolution : {1.0f, 0.75f}) {
+        underlay.resolution = alone.resolution = camera.resolution = resolution;
+        underlay.SetEnabled(false);
+        camera.SetEnabled(false);
+        alone.SetEnabled(true);
+        const Snapshot drawn = device.CaptureScreen();
+        alone.SetEnabled(false);
+        underlay.SetEnabled(true);
+        camera.SetEnabled(true);
+        camera.underlay = underlay;
+        EXPECT_EQ(differing(device.CaptureScreen(), drawn), 0) << resolution;
+    }
+
+    camera.underlayColor = {0.5f, 1, 1};
+    camera.underlayTint = {1, 0.5f, 1};
+    Shape("Cube", "color: red", {0, 0, 3});
+    EXPECT_EQ(At(-4, 3), (Rgb{115, 115, 153}));
+    EXPECT_EQ(At(0, 3), red);
+    Shape("Cube", "castsShadow: true", {3.5f, 0, 13});
+    Make<Light>("{intensity: 0, castsShadows: true}");
+    EXPECT_LT(At(4.6f, 13)[0], 100);
+
+    underlay.width = 6;
+    EXPECT_EQ(At(-4, 3), black);
+    EXPECT_EQ(At(-2, 3), (Rgb{115, 115, 153}));
+}
+
+// On any shape of screen, and at a resolution that stretches the picture, an underlay covers the same pixels with the
+// same colours as a model the size of its camera's view that showed its texture would, to a rounding.
+TEST_F(FrameTest, AnUnderlayLiesWhereAModelShowingItsPictureWouldOnAnyScreen)
+{
+    Camera& underlay = Make<Camera>(
+        "{order: -1, layers: [Far], width: 11.25, target: Cameras/Under, backgroundColor: blue}", {0, 0, 5});
+    Object& edge = Shape("Cube", "color: red", {-4, 0, 5}).Owner();
+    edge.SetEulerAngles({0, 20, 0});
+    edge.layer = Layer::Named("Far");
+    Object& model = Shape("Quad", "lit: false, texture: Cameras/Under", {0, -900, 5}).Owner();
+    model.SetLocalScale({11.25f, 1, 20});
+    camera.backgroundColor = Color::green;
+    for (const glm::ivec2& screen : {glm::ivec2(180, 320), glm::ivec2(240, 320), glm::ivec2(180, 420)}) {
+        device.facts.screenSize = screen;
+        for (const float resolution : {1.0f, 0.75f}) {
+            underlay.resolution = camera.resolution = resolution;
+            model.SetActive(true);
+            camera.underlay = nullptr;
+            const Snapshot shown = device.CaptureScreen();
+            model.SetActive(false);
+            camera.underlay = underlay;
+            // A software renderer copies a stretched picture by a quicker path, with weights of 8 bits.
+            constexpr int rounding = 3;
+            const Snapshot laid = device.CaptureScreen();
+            int mostApart = 0;
+            for (size_t byte = 0; byte < laid.pixels.size(); ++byte)
+                mostApart = std::max(mostApart, std::abs(int(laid.pixels[byte]) - int(shown.pixels[byte])));
+            EXPECT_LE(mostApart, rounding) << screen.x << "x" << screen.y << " " << resolution;
+        }
+    }
+}
+
 TEST_F(FrameTest, OnlyWhatGlowsHasAHaloAndOnlyCastersHaveShadows)
 {
     Shape("Cube", "color: white");

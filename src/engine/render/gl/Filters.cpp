@@ -24,6 +24,19 @@ void main()
     gl_Position = vec4(uv * 2.0 - 1.0, depth, 1.0);
 })";
 
+// The same rectangle, showing the part of the picture that `placement` gives: how many times the picture's width and
+// height it spans, then where in the picture its bottom left corner falls.
+constexpr std::string_view placedCoverShader = R"(
+uniform vec4 placement;
+out vec2 uv;
+
+void main()
+{
+    vec2 corner = vec2((gl_VertexID + 1) / 2 % 2, gl_VertexID / 2);
+    uv = corner * placement.xy + placement.zw;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+})";
+
 constexpr std::string_view filterInputs = R"(
 uniform sampler2D picture;
 uniform vec2 stride;
@@ -35,6 +48,13 @@ in vec2 uv;
 out vec4 result;
 
 void main() { result = texture(picture, uv); })";
+
+constexpr std::string_view tintedCopyShader = R"(
+uniform vec4 tint;
+in vec2 uv;
+out vec4 result;
+
+void main() { result = texture(picture, uv) * tint; })";
 
 constexpr std::string_view extractShader = R"(
 in vec2 uv;
@@ -114,8 +134,14 @@ Filters::Filters()
       liftingBlur(coverShader, blurShader, fmt::format("{}{}#define LIFT", filterInputs, liftFunction)),
       lift(coverShader, liftShader, fmt::format("{}{}", filterInputs, liftFunction)),
       lay(coverShader, layShader, filterInputs), shade(coverShader, shadeShader, filterInputs),
-      emptyVertexArray(NewVertexArray())
+      underlay(placedCoverShader, copyShader, filterInputs),
+      tintedUnderlay(placedCoverShader, tintedCopyShader, filterInputs), emptyVertexArray(NewVertexArray())
 {
+    glGenSamplers(1, &nearest);
+    glSamplerParameteri(nearest, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearest, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearest, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(nearest, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     lay.Use();
     glUniform1i(lay.Uniform("halo"), 1);
 }
@@ -185,6 +211,27 @@ void Filters::StretchWithGlow(const Surface& picture, const Target& target, glm:
     Cover(canvas);
     glDisable(GL_BLEND);
     Present(canvas, target);
+}
+
+void Filters::Underlay(const Surface& picture, const Target& target, glm::vec4 placement, glm::vec3 tint)
+{
+    glDisable(GL_BLEND);
+    SetDepth(Depth::Ignore);
+    const bool isTinted = tint != glm::vec3(1.0f);
+    // One texel to a pixel: each pixel takes its own texel, unblended with its neighbours.
+    const bool isCopy = placement == glm::vec4(1.0f, 1.0f, 0.0f, 0.0f) && picture.Size() == target.size;
+    const Program& program = isTinted ? tintedUnderlay : underlay;
+    program.Use();
+    glUniform4fv(program.Uniform("placement"), 1, &placement.x);
+    if (isTinted)
+        glUniform4f(program.Uniform("tint"), tint.r, tint.g, tint.b, 1.0f);
+    picture.BindTexture();
+    // The alpha is the picture's own, not read as opaque.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ALPHA);
+    if (isCopy)
+        glBindSampler(0, nearest);
+    Cover(target);
+    glBindSampler(0, 0);
 }
 
 void Filters::BeginShadows(glm::vec2 viewSize)

@@ -32,6 +32,7 @@ uniform vec3 ambient;
 uniform vec3 lightDirections[4];
 uniform vec3 lightColors[4];
 uniform vec4 uvPlacement;
+uniform float glowShare;
 out vec4 shade;
 out vec2 pictureUv;
 
@@ -60,7 +61,7 @@ void main()
     vec3 rgb = TurnHue(paint.rgb, finish.xy) * color.rgb * mix(light, accent.rgb, shine);
     rgb = mix(rgb, wash.rgb * (0.6 + 0.4 * light), wash.a);
     float glow = max(max(shine, finish.z), wash.a * 0.3);
-    shade = finish.w > 0.5 ? vec4(rgb * color.a, color.a) : vec4(rgb, glow);
+    shade = finish.w > 0.5 ? vec4(rgb * color.a, color.a) : vec4(rgb, glow * glowShare);
 }
 #endif
 )";
@@ -108,10 +109,11 @@ MeshBatch::MeshBatch()
     }
 }
 
-void MeshBatch::SetLighting(const Lighting& lighting)
+void MeshBatch::SetLighting(const Lighting& lighting, float glowShare)
 {
     for (const Program* program : {&plain, &textured}) {
         program->Use();
+        glUniform1f(program->Uniform("glowShare"), glowShare);
         glUniform3fv(program->Uniform("ambient"), 1, &lighting.ambient.x);
         glUniform3fv(program->Uniform("lightDirections"), Lighting::maxBeams, &lighting.directions[0].x);
         glUniform3fv(program->Uniform("lightColors"), Lighting::maxBeams, &lighting.colors[0].x);

@@ -30,7 +30,8 @@ public:
 
     static MeshBatch& Shared();
 
-    void SetLighting(const Lighting& lighting);
+    /// An opaque copy glows `glowShare` times as much as its own glow says.
+    void SetLighting(const Lighting& lighting, float glowShare = 1.0f);
 
     /// With the current blending and depth rules. `uvPlacement` is the texture's scale, then its offset.
     void Draw(const Mesh& mesh, Mesh::Sides sides, std::span<const Instance> instances, const Texture* texture,
