@@ -26,7 +26,7 @@ public:
     /// The one list, emptied for a view of a target. It keeps its memory from use to use.
     static DrawList& Begin(const View& view, const gl::Target& target, float opacity = 1.0f);
 
-    /// Whatever it draws leaves the picture's alpha, which says what glows, as it found it.
+    /// Nothing that it draws adds to the picture's alpha, which says what glows.
     void LeaveOutGlow() { glows = false; }
     /// Draws what is added from now on at this share of the opacity that the list began with.
     void Fade(float share) { opacity = openingOpacity * share; }

@@ -64,14 +64,14 @@ std::optional<Underlay> UnderlayOf(const Camera& camera, const View& view, glm::
         const glm::vec3 world(underlayToWorld * glm::vec4(clip, clip, 0.0f, 1.0f));
         return (glm::vec2(view.ToClip(world)) * 0.5f + 0.5f) * glm::vec2(colorOnly.size);
     };
-    const glm::vec2 low = corner(-1.0f);
-    const glm::vec2 high = corner(1.0f);
-    // The pixels whose centres it covers, as a model over the same place would cover them: a rasteriser puts edges
-    // on a grid of a 256th of a pixel, and an edge through a pixel's centre covers it on the left and bottom only.
+    // Its edges where a rasteriser would put a model's over the same place, on a grid of a 256th of a pixel: a picture
+    // as large as the target then lies on it texel for texel, not a rounding error off. It covers the pixels whose
+    // centres lie between them, and an edge through a pixel's centre covers it on the left and bottom only.
     constexpr float subpixels = 256.0f;
+    const glm::vec2 low = glm::round(corner(-1.0f) * subpixels) / subpixels;
+    const glm::vec2 high = glm::round(corner(1.0f) * subpixels) / subpixels;
     const auto pixel = [&](glm::vec2 edge) {
-        const glm::vec2 placed = glm::round(edge * subpixels) / subpixels;
-        return glm::clamp(glm::ivec2(glm::ceil(placed - 0.5f)), glm::ivec2(0), colorOnly.size);
+        return glm::clamp(glm::ivec2(glm::ceil(edge - 0.5f)), glm::ivec2(0), colorOnly.size);
     };
     const glm::ivec2 first = pixel(low);
     const glm::ivec2 last = pixel(high);

@@ -247,13 +247,16 @@ void Rehearse(const Texture* texture)
         list.Draw({});
     });
     if (!texture) {
-        // A camera's underlay, copied and tinted, with depth and without.
+        // A camera's underlay, copied and stretched, tinted and not, with depth and without. Its picture takes the
+        // screen's shape, whose sides are seldom powers of two; a driver compiles apart for pictures whose sides are.
         gl::Surface picture;
-        picture.Prepare({1, 1});
+        picture.Prepare({3, 3});
         gl::Surface surface(gl::Surface::Kind::WithDepth);
-        for (const gl::Target& target : {surface.Prepare({1, 1}), surface.WithoutDepth()}) {
-            for (const Vec3& tint : {Vec3(1), Vec3(0.5f)})
-                gl::Filters::Shared().Underlay(picture, target, {1, 1, 0, 0}, tint);
+        for (const gl::Target& target : {surface.Prepare({3, 3}), surface.WithoutDepth()}) {
+            for (const glm::vec4& placement : {glm::vec4(1, 1, 0, 0), glm::vec4(0.5f, 0.5f, 0.25f, 0.25f)}) {
+                for (const Vec3& tint : {Vec3(1), Vec3(0.5f)})
+                    gl::Filters::Shared().Underlay(picture, target, placement, tint);
+            }
         }
     }
 }

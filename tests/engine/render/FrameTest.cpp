@@ -377,6 +377,42 @@ TEST_F(FrameTest, AnUnderlayLiesWhereAModelShowingItsPictureWouldOnAnyScreen)
     }
 }
 
+// The battle's camera lays its underlay from its first frame on, but tints it first in a battle's slow motion, and the
+// shape of the screen decides whether it is copied or stretched. After the warm-up, laying it in any of these ways
+// brings back none of the shader compiler's code.
+TEST_F(FrameTest, AfterTheWarmUpAnUnderlayIsLaidCopiedOrStretchedTintedOrNotWithoutCompiling)
+{
+    Camera& underlay = Make<Camera>(
+        "{order: -1, layers: [Far], width: 11.25, target: Cameras/Under, backgroundColor: white}", {0, 0, 5});
+    camera.Owner().Add<Glow>();
+    const glm::ivec2 copied(180, 320);
+    const glm::ivec2 stretched(180, 420);
+    for (const glm::ivec2& size : {copied, stretched}) {
+        device.facts.screenSize = size;
+        EXPECT_EQ(At(0, 5), black);
+    }
+    gl::Surface screen(gl::Surface::Kind::WithDepth);
+    const gl::Target screenTarget = screen.Prepare(device.facts.screenSize);
+    while (!WarmUp::IsDone())
+        WarmUp::Continue(screenTarget);
+
+    camera.underlay = underlay;
+    for (const glm::ivec2& size : {copied, stretched}) {
+        device.facts.screenSize = size;
+        for (const Color& tint : {Color::white, Color(0.5f, 0.25f, 0.125f)}) {
+            camera.underlayTint = tint;
+            gl::ReleaseReadyingCode();
+            const size_t handedBack = gl::ResidentFileBytes();
+            const Rgb shown = At(0, 5);
+            const std::array<float, 3> wanted{tint.r, tint.g, tint.b};
+            for (size_t channel = 0; channel < shown.size(); ++channel)
+                EXPECT_NEAR(shown[channel], 255 * wanted[channel], 1) << size.x << "x" << size.y;
+            EXPECT_LT(gl::ResidentFileBytes(), handedBack + CodeRegrowth::enough)
+                << size.x << "x" << size.y << " tinted " << tint.g;
+        }
+    }
+}
+
 TEST_F(FrameTest, OnlyWhatGlowsHasAHaloAndOnlyCastersHaveShadows)
 {
     Shape("Cube", "color: white");
