@@ -10,6 +10,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/WarmUp.h"
 #include "engine/render/gl/Filters.h"
+#include "engine/render/gl/State.h"
 
 #include <GLES2/gl2ext.h>
 
@@ -39,14 +40,15 @@ struct Underlay {
 };
 
 /// Where a camera draws: a target, and the same picture bound without depth, onto which a software renderer copies
-/// by its quicker path. The two are one where there is no such binding.
+/// by its quicker path. A graphics card keeps to one binding, since a switch of binding would have a tiled one store
+/// and reload the whole picture.
 struct Destination {
     gl::Target target;
     gl::Target colorOnly;
 
     explicit Destination(const gl::Target& target) : target(target), colorOnly(target) {}
     explicit Destination(gl::Surface& surface, glm::ivec2 size)
-        : target(surface.Prepare(size)), colorOnly(surface.WithoutDepth())
+        : target(surface.Prepare(size)), colorOnly(gl::IsSoftwareRenderer() ? surface.WithoutDepth() : target)
     {}
 };
 
@@ -96,12 +98,24 @@ void StartPicture(const Camera& camera, const View& view, glm::ivec2 screenSize,
         destination.target.Clear(ToVec4(background));
         return;
     }
-    // The colour first, on the binding without depth, where a clear and a copy are cheapest; then the depth.
-    if (underlay->area.size != destination.colorOnly.size)
-        destination.colorOnly.ClearColor(ToVec4(background));
+    const bool isPartial = underlay->area.size != destination.colorOnly.size;
     const Color tint = camera.underlayColor * camera.underlayTint;
-    gl::Filters::Shared().Underlay(underlay->picture->Picture(), underlay->area, underlay->placement,
-                                   {tint.r, tint.g, tint.b});
+    const auto lay = [&] {
+        gl::Filters::Shared().Underlay(underlay->picture->Picture(), underlay->area, underlay->placement,
+                                       {tint.r, tint.g, tint.b});
+    };
+    if (destination.colorOnly.framebuffer == destination.target.framebuffer) {
+        if (isPartial)
+            destination.target.Clear(ToVec4(background));
+        else
+            destination.target.ClearDepth();
+        lay();
+        return;
+    }
+    // The colour first, on the binding without depth, where a clear and a copy are cheapest; then the depth.
+    if (isPartial)
+        destination.colorOnly.ClearColor(ToVec4(background));
+    lay();
     destination.target.ClearDepth();
 }
 
