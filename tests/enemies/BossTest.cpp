@@ -80,12 +80,22 @@ protected:
         for (const Ref<Drawable>& drawable : shown)
             drawable->SetEnabled(true);
 
+        // The faintest tail of a wide halo reaches far beyond what shows, and rounds a level either way with what
+        // lies beneath it.
+        constexpr int faintest = 2;
+        const auto differs = [&](size_t at) {
+            for (size_t channel = 0; channel < 3; ++channel) {
+                if (std::abs(int(with.pixels[at + channel]) - int(without.pixels[at + channel])) > faintest)
+                    return true;
+            }
+            return false;
+        };
         int first = with.size.x;
         int last = -1;
         for (int y = 0; y < with.size.y; ++y) {
             for (int x = 0; x < with.size.x; ++x) {
                 const size_t at = (static_cast<size_t>(y) * with.size.x + x) * 4;
-                if (!std::equal(&with.pixels[at], &with.pixels[at + 3], &without.pixels[at])) {
+                if (differs(at)) {
                     first = std::min(first, x);
                     last = std::max(last, x);
                 }

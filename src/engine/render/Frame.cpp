@@ -10,10 +10,10 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/WarmUp.h"
 #include "engine/render/gl/Filters.h"
-#include "engine/render/gl/State.h"
 
 #include <GLES2/gl2ext.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <optional>
@@ -31,108 +31,105 @@ gl::Surface& Workspace()
     return surface;
 }
 
-/// Where a camera lays the picture of its underlay, and how.
+/// Where a camera draws its underlay's world, and how that camera sees it there.
 struct Underlay {
-    const RenderTexture* picture;
     /// In pixels of the target.
     gl::Target area;
-    glm::vec4 placement;
+    /// The underlay camera's view of the area, which may be a little less or more than its whole view, so that the
+    /// area has whole pixels.
+    View view;
 };
 
-/// Where a camera draws: a target, and the same picture bound without depth, onto which a software renderer copies
-/// by its quicker path. A graphics card keeps to one binding, since a switch of binding would have a tiled one store
-/// and reload the whole picture.
-struct Destination {
-    gl::Target target;
-    gl::Target colorOnly;
+/// Whether a live camera draws this one's layers beneath its own, so that it draws nothing by itself.
+bool IsUnderlay(const Camera& camera)
+{
+    return std::ranges::any_of(Camera::Live(),
+                               [&](const Camera* other) { return other->clears && other->underlay.Get() == &camera; });
+}
 
-    explicit Destination(const gl::Target& target) : target(target), colorOnly(target) {}
-    explicit Destination(gl::Surface& surface, glm::ivec2 size)
-        : target(surface.Prepare(size)), colorOnly(gl::IsSoftwareRenderer() ? surface.WithoutDepth() : target)
-    {}
-};
-
-/// Where the camera sees what its underlay shows, if anywhere: the area is a rectangle of `colorOnly`.
+/// Where the camera sees what its underlay shows, if anywhere.
 std::optional<Underlay> UnderlayOf(const Camera& camera, const View& view, glm::ivec2 screenSize,
-                                   const gl::Target& colorOnly)
+                                   const gl::Target& target)
 {
     const Camera& underlay = *camera.underlay;
-    const auto* picture = dynamic_cast<const RenderTexture*>(underlay.target.get());
-    if (!picture || !underlay.IsLive())
+    if (!underlay.IsLive())
         return std::nullopt;
+    const View whole = underlay.ViewFor(screenSize);
     // The underlay's corners, in pixels of the target from its bottom left.
-    const glm::mat4 underlayToWorld = glm::inverse(underlay.ViewFor(screenSize).worldToClip);
+    const glm::mat4 underlayToWorld = glm::inverse(whole.worldToClip);
     const auto corner = [&](float clip) {
         const glm::vec3 world(underlayToWorld * glm::vec4(clip, clip, 0.0f, 1.0f));
-        return (glm::vec2(view.ToClip(world)) * 0.5f + 0.5f) * glm::vec2(colorOnly.size);
+        return (glm::vec2(view.ToClip(world)) * 0.5f + 0.5f) * glm::vec2(target.size);
     };
-    // Its edges where a rasteriser would put a model's over the same place, on a grid of a 256th of a pixel: a picture
-    // as large as the target then lies on it texel for texel, not a rounding error off. It covers the pixels whose
-    // centres lie between them, and an edge through a pixel's centre covers it on the left and bottom only.
+    // Its edges where a rasteriser would put a model's over the same place, on a grid of a 256th of a pixel. It covers
+    // the pixels whose centres lie between them, and an edge through a pixel's centre covers it on the left and bottom
+    // only.
     constexpr float subpixels = 256.0f;
     const glm::vec2 low = glm::round(corner(-1.0f) * subpixels) / subpixels;
     const glm::vec2 high = glm::round(corner(1.0f) * subpixels) / subpixels;
     const auto pixel = [&](glm::vec2 edge) {
-        return glm::clamp(glm::ivec2(glm::ceil(edge - 0.5f)), glm::ivec2(0), colorOnly.size);
+        return glm::clamp(glm::ivec2(glm::ceil(edge - 0.5f)), glm::ivec2(0), target.size);
     };
     const glm::ivec2 first = pixel(low);
     const glm::ivec2 last = pixel(high);
     if (glm::any(glm::lessThanEqual(last, first)))
         return std::nullopt;
-    const glm::vec2 span = high - low;
-    const glm::ivec2 size = last - first;
-    gl::Target area = colorOnly;
+    gl::Target area = target;
     area.origin += first;
-    area.size = size;
-    area.isWhole = colorOnly.isWhole && size == colorOnly.size;
-    return Underlay{picture, area, {glm::vec2(size) / span, (glm::vec2(first) - low) / span}};
+    area.size = last - first;
+    area.isWhole = target.isWhole && area.size == target.size;
+    // The area's edges as shares of the underlay's view, then in the world.
+    const glm::vec2 span = high - low;
+    const glm::vec2 from = (glm::vec2(first) - low) / span;
+    const glm::vec2 to = (glm::vec2(last) - low) / span;
+    const glm::vec3 lowCorner(underlayToWorld * glm::vec4(-1.0f, -1.0f, 0.0f, 1.0f));
+    const glm::vec2 worldLow(lowCorner.x, lowCorner.z);
+    return Underlay{area, View(Mat4(1), worldLow + from * whole.size, worldLow + to * whole.size)};
 }
 
-/// Clears the picture for a camera that clears, and lays its underlay.
-void StartPicture(const Camera& camera, const View& view, glm::ivec2 screenSize, const Destination& destination)
+/// Draws the underlay camera's world where this camera sees what that one shows, as that camera would draw it, with
+/// nothing of it glowing. Leaves the depth for the world above to clear.
+void DrawUnderlay(const Camera& camera, const Underlay& underlay, const Lighting& lighting)
+{
+    const Camera& source = *camera.underlay;
+    underlay.area.Clear(ToVec4(source.backgroundColor.WithAlpha(0)));
+    DrawList& list = DrawList::Begin(underlay.view, underlay.area);
+    list.LeaveOutGlow();
+    Drawable::DrawAll(list, source.layers, source.crowdLayer, source.crowd);
+    list.Draw(lighting);
+    const Color tint = camera.underlayColor * camera.underlayTint;
+    if (tint.r < 1 || tint.g < 1 || tint.b < 1)
+        gl::Filters::Shared().Tint(underlay.area, {tint.r, tint.g, tint.b});
+    // A software renderer starts on what it has been given only when told to, or once another target is bound: told
+    // now, its threads draw the underlay while this thread gathers the world above it.
+    glFlush();
+}
+
+/// Clears the target for a camera that clears, and draws its underlay. Whether the depth is left to clear.
+bool StartPicture(const Camera& camera, const View& view, glm::ivec2 screenSize, const gl::Target& target,
+                  const Lighting& lighting)
 {
     const std::optional<Underlay> underlay =
-        camera.underlay ? UnderlayOf(camera, view, screenSize, destination.colorOnly) : std::nullopt;
-    const Color background = camera.backgroundColor.WithAlpha(0);
-    if (!underlay) {
-        destination.target.Clear(ToVec4(background));
-        return;
-    }
-    const bool isPartial = underlay->area.size != destination.colorOnly.size;
-    const Color tint = camera.underlayColor * camera.underlayTint;
-    const auto lay = [&] {
-        gl::Filters::Shared().Underlay(underlay->picture->Picture(), underlay->area, underlay->placement,
-                                       {tint.r, tint.g, tint.b});
-    };
-    if (destination.colorOnly.framebuffer == destination.target.framebuffer) {
-        if (isPartial)
-            destination.target.Clear(ToVec4(background));
-        else
-            destination.target.ClearDepth();
-        lay();
-        return;
-    }
-    // The colour first, on the binding without depth, where a clear and a copy are cheapest; then the depth.
-    if (isPartial)
-        destination.colorOnly.ClearColor(ToVec4(background));
-    lay();
-    destination.target.ClearDepth();
+        camera.underlay ? UnderlayOf(camera, view, screenSize, target) : std::nullopt;
+    if (!underlay || !underlay->area.isWhole)
+        target.Clear(ToVec4(camera.backgroundColor.WithAlpha(0)));
+    if (!underlay)
+        return false;
+    DrawUnderlay(camera, *underlay, lighting);
+    return true;
 }
 
-void DrawWorld(const Camera& camera, const View& view, glm::ivec2 screenSize, const Destination& destination,
+void DrawWorld(const Camera& camera, const View& view, glm::ivec2 screenSize, const gl::Target& target,
                const Lighting& lighting)
 {
-    const gl::Target& target = destination.target;
+    const bool isDepthLeft = camera.clears && StartPicture(camera, view, screenSize, target, lighting);
     DrawList& list = DrawList::Begin(view, target);
-    // Nothing reads the alpha of a render texture as glow: a camera that starts from one would have it glow.
+    // Nothing reads the alpha of a render texture as glow.
     if (camera.target)
         list.LeaveOutGlow();
     Drawable::DrawAll(list, camera.layers, camera.crowdLayer, camera.crowd);
-    if (camera.clears) {
-        StartPicture(camera, view, screenSize, destination);
-    } else if (!list.IsEmpty()) {
+    if (isDepthLeft || (!camera.clears && !list.IsEmpty()))
         target.ClearDepth();
-    }
     list.Draw(lighting);
 }
 
@@ -147,14 +144,14 @@ void DrawCamera(const Camera& camera, const gl::Target& screen, const Lighting& 
 
     const Glow* glow = camera.Owner().Get<Glow>();
     if (glow && glow->IsLive() && camera.clears) {
-        DrawWorld(camera, view, screen.size, Destination(Workspace(), size), lighting);
+        DrawWorld(camera, view, screen.size, Workspace().Prepare(size), lighting);
         gl::Filters::Shared().StretchWithGlow(Workspace(), target, view.size, glow->intensity,
                                               glow->quality == Glow::Quality::High);
     } else if (size != target.size) {
-        DrawWorld(camera, view, screen.size, Destination(Workspace(), size), lighting);
+        DrawWorld(camera, view, screen.size, Workspace().Prepare(size), lighting);
         gl::Filters::Shared().Stretch(Workspace(), target);
     } else {
-        DrawWorld(camera, view, screen.size, Destination(target), lighting);
+        DrawWorld(camera, view, screen.size, target, lighting);
     }
 }
 
@@ -162,8 +159,10 @@ void DrawScreen(const gl::Target& screen)
 {
     const Lighting lighting = Light::Combined();
     std::multimap<int, std::function<void()>> passes;
-    for (const Camera* camera : Camera::Live())
-        passes.emplace(camera->order, [&, camera] { DrawCamera(*camera, screen, lighting); });
+    for (const Camera* camera : Camera::Live()) {
+        if (!IsUnderlay(*camera))
+            passes.emplace(camera->order, [&, camera] { DrawCamera(*camera, screen, lighting); });
+    }
     for (Overlay* overlay : Overlay::All()) {
         passes.emplace(overlay->DrawOrder(), [&, overlay] {
             Painter painter(screen, lighting);

@@ -13,18 +13,17 @@ public:
 
     RenderTexture() : Texture(1, 1) {}
 
-    gl::Target Prepare(glm::ivec2 size) { return surface.Prepare(size); }
-
-    void Bind() const override
+    gl::Target Prepare(glm::ivec2 size)
     {
+        const gl::Target target = surface.Prepare(size);
+        // The alpha channel holds glow, not opacity.
         surface.BindTexture();
-        // The alpha channel would say what glows, not what is opaque; a camera that draws into a texture adds no
-        // glow, so it is 0 throughout.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+        return target;
     }
+
+    void Bind() const override { surface.BindTexture(); }
     bool IsBottomUp() const override { return true; }
-    /// The picture as its camera drew it, alpha and all, for a camera that starts from it.
-    const gl::Surface& Picture() const { return surface; }
 
 private:
     gl::Surface surface{gl::Surface::Kind::WithDepth};

@@ -247,17 +247,9 @@ void Rehearse(const Texture* texture)
         list.Draw({});
     });
     if (!texture) {
-        // A camera's underlay, copied and stretched, tinted and not, with depth and without. Its picture takes the
-        // screen's shape, whose sides are seldom powers of two; a driver compiles apart for pictures whose sides are.
-        gl::Surface picture;
-        picture.Prepare({3, 3});
+        // The tint of a camera's underlay, which a battle's slow motion brings.
         gl::Surface surface(gl::Surface::Kind::WithDepth);
-        for (const gl::Target& target : {surface.Prepare({3, 3}), surface.WithoutDepth()}) {
-            for (const glm::vec4& placement : {glm::vec4(1, 1, 0, 0), glm::vec4(0.5f, 0.5f, 0.25f, 0.25f)}) {
-                for (const Vec3& tint : {Vec3(1), Vec3(0.5f)})
-                    gl::Filters::Shared().Underlay(picture, target, placement, tint);
-            }
-        }
+        gl::Filters::Shared().Tint(surface.Prepare({3, 3}), Vec3(0.5f));
     }
 }
 

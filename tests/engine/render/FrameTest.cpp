@@ -293,11 +293,11 @@ TEST_F(FrameTest, ClearingOrStretchingOntoARectangleOfAFramebufferLeavesTheRestA
     }
 }
 
-// A camera that starts from another's picture shows it as that camera would have drawn it on the screen, pixel for
-// pixel, at full and at three quarters' resolution: nothing in it glows in the picture that lays it, however it glowed
-// where it was drawn. A tint darkens it alone, the world covers it and casts shadows on it, and beyond what its camera
+// A camera draws its underlay's world beneath its own as that camera would have drawn it on the screen, pixel for
+// pixel, at full and at three quarters' resolution: nothing of it glows in the camera's picture, however much it would
+// glow on its own. A tint darkens it alone, the world covers it and casts shadows on it, and beyond what its camera
 // shows, the background shows.
-TEST_F(FrameTest, ACameraStartsFromItsUnderlaysPictureAsThatCameraDrewIt)
+TEST_F(FrameTest, ACameraDrawsItsUnderlayBeneathItsWorldAsThatCameraWould)
 {
     constexpr std::string_view farCamera =
         "{{order: -1, layers: [Far], width: {}, backgroundColor: [0.9, 0.9, 0.6, 1]{}}}";
@@ -345,18 +345,22 @@ TEST_F(FrameTest, ACameraStartsFromItsUnderlaysPictureAsThatCameraDrewIt)
     EXPECT_EQ(At(-2, 3), (Rgb{115, 115, 153}));
 }
 
-// On any shape of screen, and at a resolution that stretches the picture, an underlay covers the same pixels with the
-// same colours as a model the size of its camera's view that showed its texture would, to a rounding.
+// On any shape of screen and at either resolution, an underlay covers the same pixels as a model the size of its
+// camera's view that showed its camera's picture would, and shows the same things there, drawn for the pixels that it
+// covers rather than stretched to them.
 TEST_F(FrameTest, AnUnderlayLiesWhereAModelShowingItsPictureWouldOnAnyScreen)
 {
     Camera& underlay = Make<Camera>(
         "{order: -1, layers: [Far], width: 11.25, target: Cameras/Under, backgroundColor: blue}", {0, 0, 5});
-    Object& edge = Shape("Cube", "color: red", {-4, 0, 5}).Owner();
+    Object& edge = Shape("Cube", "color: red, lit: false", {-4, 0, 5}).Owner();
     edge.SetEulerAngles({0, 20, 0});
     edge.layer = Layer::Named("Far");
     Object& model = Shape("Quad", "lit: false, texture: Cameras/Under", {0, -900, 5}).Owner();
     model.SetLocalScale({11.25f, 1, 20});
     camera.backgroundColor = Color::green;
+    const auto isBackground = [](const Snapshot& shot, size_t pixel) {
+        return shot.pixels[pixel * 4] == 0 && shot.pixels[pixel * 4 + 1] == 255 && shot.pixels[pixel * 4 + 2] == 0;
+    };
     for (const glm::ivec2& screen : {glm::ivec2(180, 320), glm::ivec2(240, 320), glm::ivec2(180, 420)}) {
         device.facts.screenSize = screen;
         for (const float resolution : {1.0f, 0.75f}) {
@@ -364,30 +368,33 @@ TEST_F(FrameTest, AnUnderlayLiesWhereAModelShowingItsPictureWouldOnAnyScreen)
             model.SetActive(true);
             camera.underlay = nullptr;
             const Snapshot shown = device.CaptureScreen();
+            const Rgb cube = At(-4, 5);
+            const Rgb beside = At(2, 5);
             model.SetActive(false);
             camera.underlay = underlay;
-            // A software renderer copies a stretched picture by a quicker path, with weights of 8 bits.
-            constexpr int rounding = 3;
-            const Snapshot laid = device.CaptureScreen();
-            int mostApart = 0;
-            for (size_t byte = 0; byte < laid.pixels.size(); ++byte)
-                mostApart = std::max(mostApart, std::abs(int(laid.pixels[byte]) - int(shown.pixels[byte])));
-            EXPECT_LE(mostApart, rounding) << screen.x << "x" << screen.y << " " << resolution;
+            const Snapshot drawn = device.CaptureScreen();
+            int differing = 0;
+            for (size_t pixel = 0; pixel < drawn.pixels.size() / 4; ++pixel)
+                differing += isBackground(drawn, pixel) != isBackground(shown, pixel);
+            const std::string where = fmt::format("{}x{} at {}", screen.x, screen.y, resolution);
+            EXPECT_EQ(differing, 0) << where;
+            EXPECT_EQ(At(-4, 5), cube) << where;
+            EXPECT_EQ(At(2, 5), beside) << where;
         }
     }
 }
 
-// The battle's camera lays its underlay from its first frame on, but tints it first in a battle's slow motion, and the
-// shape of the screen decides whether it is copied or stretched. After the warm-up, laying it in any of these ways
-// brings back none of the shader compiler's code.
-TEST_F(FrameTest, AfterTheWarmUpAnUnderlayIsLaidCopiedOrStretchedTintedOrNotWithoutCompiling)
+// The battle's camera draws its underlay from its first frame on, but tints it first in a battle's slow motion, and the
+// shape of the screen decides whether it fills the picture. After the warm-up, drawing it in any of these ways brings
+// back none of the shader compiler's code.
+TEST_F(FrameTest, AfterTheWarmUpAnUnderlayIsDrawnWholeOrInPartTintedOrNotWithoutCompiling)
 {
     Camera& underlay = Make<Camera>(
         "{order: -1, layers: [Far], width: 11.25, target: Cameras/Under, backgroundColor: white}", {0, 0, 5});
     camera.Owner().Add<Glow>();
-    const glm::ivec2 copied(180, 320);
-    const glm::ivec2 stretched(180, 420);
-    for (const glm::ivec2& size : {copied, stretched}) {
+    const glm::ivec2 filled(180, 320);
+    const glm::ivec2 taller(180, 420);
+    for (const glm::ivec2& size : {filled, taller}) {
         device.facts.screenSize = size;
         EXPECT_EQ(At(0, 5), black);
     }
@@ -397,7 +404,7 @@ TEST_F(FrameTest, AfterTheWarmUpAnUnderlayIsLaidCopiedOrStretchedTintedOrNotWith
         WarmUp::Continue(screenTarget);
 
     camera.underlay = underlay;
-    for (const glm::ivec2& size : {copied, stretched}) {
+    for (const glm::ivec2& size : {filled, taller}) {
         device.facts.screenSize = size;
         for (const Color& tint : {Color::white, Color(0.5f, 0.25f, 0.125f)}) {
             camera.underlayTint = tint;

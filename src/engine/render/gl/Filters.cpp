@@ -24,19 +24,6 @@ void main()
     gl_Position = vec4(uv * 2.0 - 1.0, depth, 1.0);
 })";
 
-// The same rectangle, showing the part of the picture that `placement` gives: how many times the picture's width and
-// height it spans, then where in the picture its bottom left corner falls.
-constexpr std::string_view placedCoverShader = R"(
-uniform vec4 placement;
-out vec2 uv;
-
-void main()
-{
-    vec2 corner = vec2((gl_VertexID + 1) / 2 % 2, gl_VertexID / 2);
-    uv = corner * placement.xy + placement.zw;
-    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
-})";
-
 constexpr std::string_view filterInputs = R"(
 uniform sampler2D picture;
 uniform vec2 stride;
@@ -49,12 +36,11 @@ out vec4 result;
 
 void main() { result = texture(picture, uv); })";
 
-constexpr std::string_view tintedCopyShader = R"(
+constexpr std::string_view tintShader = R"(
 uniform vec4 tint;
-in vec2 uv;
 out vec4 result;
 
-void main() { result = texture(picture, uv) * tint; })";
+void main() { result = tint; })";
 
 constexpr std::string_view extractShader = R"(
 in vec2 uv;
@@ -134,14 +120,8 @@ Filters::Filters()
       liftingBlur(coverShader, blurShader, fmt::format("{}{}#define LIFT", filterInputs, liftFunction)),
       lift(coverShader, liftShader, fmt::format("{}{}", filterInputs, liftFunction)),
       lay(coverShader, layShader, filterInputs), shade(coverShader, shadeShader, filterInputs),
-      underlay(placedCoverShader, copyShader, filterInputs),
-      tintedUnderlay(placedCoverShader, tintedCopyShader, filterInputs), emptyVertexArray(NewVertexArray())
+      tint(coverShader, tintShader, filterInputs), emptyVertexArray(NewVertexArray())
 {
-    glGenSamplers(1, &nearest);
-    glSamplerParameteri(nearest, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glSamplerParameteri(nearest, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glSamplerParameteri(nearest, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(nearest, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     lay.Use();
     glUniform1i(lay.Uniform("halo"), 1);
 }
@@ -213,25 +193,16 @@ void Filters::StretchWithGlow(const Surface& picture, const Target& target, glm:
     Present(canvas, target);
 }
 
-void Filters::Underlay(const Surface& picture, const Target& target, glm::vec4 placement, glm::vec3 tint)
+void Filters::Tint(const Target& target, glm::vec3 color)
 {
-    glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    // The alpha, which says what glows, stays as it is.
+    glBlendFuncSeparate(GL_ZERO, GL_SRC_COLOR, GL_ZERO, GL_ONE);
     SetDepth(Depth::Ignore);
-    const bool isTinted = tint != glm::vec3(1.0f);
-    // One texel to a pixel: each pixel takes its own texel, unblended with its neighbours.
-    const bool isCopy = placement == glm::vec4(1.0f, 1.0f, 0.0f, 0.0f) && picture.Size() == target.size;
-    const Program& program = isTinted ? tintedUnderlay : underlay;
-    program.Use();
-    glUniform4fv(program.Uniform("placement"), 1, &placement.x);
-    if (isTinted)
-        glUniform4f(program.Uniform("tint"), tint.r, tint.g, tint.b, 1.0f);
-    picture.BindTexture();
-    // The alpha is the picture's own, not read as opaque.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ALPHA);
-    if (isCopy)
-        glBindSampler(0, nearest);
+    tint.Use();
+    glUniform4f(tint.Uniform("tint"), color.r, color.g, color.b, 1.0f);
     Cover(target);
-    glBindSampler(0, 0);
+    glDisable(GL_BLEND);
 }
 
 void Filters::BeginShadows(glm::vec2 viewSize)

@@ -18,10 +18,8 @@ public:
     void StretchWithGlow(const Surface& picture, const Target& target, glm::vec2 viewSize, float intensity,
                          bool isWide);
 
-    /// Covers the target with the picture, which `placement` places: how many times the picture's width and height
-    /// the target spans, then where in the picture its bottom left corner falls. The colour is multiplied by `tint`,
-    /// the alpha goes through as it is, and nothing is blended or depth tested.
-    void Underlay(const Surface& picture, const Target& target, glm::vec4 placement, glm::vec3 tint);
+    /// Multiplies the colour of what the target holds by `color`.
+    void Tint(const Target& target, glm::vec3 color);
 
     /// Binds a cleared surface on which to draw, in white, the shapes that cast shadows.
     void BeginShadows(glm::vec2 viewSize);
@@ -49,9 +47,7 @@ private:
     Program lift;
     Program lay;
     Program shade;
-    Program underlay;
-    Program tintedUnderlay;
-    GLuint nearest = 0;
+    Program tint;
     GLuint emptyVertexArray;
     Surface halo;
     Surface haloScratch;

@@ -72,12 +72,6 @@ void Target::Clear(const glm::vec4& color) const
     Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void Target::ClearColor(const glm::vec4& color) const
-{
-    glClearColor(color.r, color.g, color.b, color.a);
-    Clear(GL_COLOR_BUFFER_BIT);
-}
-
 void Target::ClearDepth() const
 {
     Clear(GL_DEPTH_BUFFER_BIT);
@@ -115,28 +109,16 @@ Target Surface::Prepare(glm::ivec2 wantedSize)
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-        colorFramebuffer = framebuffer;
-        if (kind == Kind::WithDepth) {
+        if (kind == Kind::WithDepth)
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, SharedDepth(size));
-            glGenFramebuffers(1, &colorFramebuffer);
-            glBindFramebuffer(GL_FRAMEBUFFER, colorFramebuffer);
-            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-        }
     }
     return {framebuffer, {0, 0}, size, true, kind == Kind::ColorOnly};
-}
-
-Target Surface::WithoutDepth() const
-{
-    return {colorFramebuffer, {0, 0}, size, true, true};
 }
 
 void Surface::Release()
 {
     if (!framebuffer)
         return;
-    if (colorFramebuffer != framebuffer)
-        glDeleteFramebuffers(1, &colorFramebuffer);
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteTextures(1, &texture);
 }

@@ -20,7 +20,6 @@ struct Target {
     void Bind() const;
     /// Colour and depth.
     void Clear(const glm::vec4& color) const;
-    void ClearColor(const glm::vec4& color) const;
     void ClearDepth() const;
 
 private:
@@ -40,9 +39,6 @@ public:
 
     /// The whole surface at the given size, at least one pixel each way. A change of size loses the picture.
     Target Prepare(glm::ivec2 wantedSize);
-    /// The picture as last prepared, bound without depth: a software renderer copies pictures onto it by its quicker
-    /// path. The same target as `Prepare`'s for a surface of colour alone.
-    Target WithoutDepth() const;
     void BindTexture() const { glBindTexture(GL_TEXTURE_2D, texture); }
     glm::ivec2 Size() const { return size; }
 
@@ -52,7 +48,6 @@ private:
     Kind kind;
     glm::ivec2 size{0};
     GLuint framebuffer = 0;
-    GLuint colorFramebuffer = 0;
     GLuint texture = 0;
 };
 
