@@ -247,9 +247,15 @@ void Rehearse(const Texture* texture)
         list.Draw({});
     });
     if (!texture) {
-        // The tint of a camera's underlay, which a battle's slow motion brings.
+        // A camera's underlay where it fills only part of the picture, on a screen wider than its view: the clear of
+        // its rectangle, which the scissor has a renderer draw as a rectangle of fragments. Then its tint, which a
+        // battle's slow motion brings.
         gl::Surface surface(gl::Surface::Kind::WithDepth);
-        gl::Filters::Shared().Tint(surface.Prepare({3, 3}), Vec3(0.5f));
+        gl::Target part = surface.Prepare({3, 3});
+        part.size.x = 1;
+        part.isWhole = false;
+        part.Clear(Vec4(0));
+        gl::Filters::Shared().Tint(part, Vec3(0.5f));
     }
 }
 

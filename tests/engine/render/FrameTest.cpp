@@ -385,16 +385,16 @@ TEST_F(FrameTest, AnUnderlayLiesWhereAModelShowingItsPictureWouldOnAnyScreen)
 }
 
 // The battle's camera draws its underlay from its first frame on, but tints it first in a battle's slow motion, and the
-// shape of the screen decides whether it fills the picture. After the warm-up, drawing it in any of these ways brings
-// back none of the shader compiler's code.
+// shape of the screen decides whether it fills the picture: it does on a screen of its own shape or a taller one, and
+// a wider one shows the background beside it. After the warm-up, drawing it in any of these ways brings back none of
+// the shader compiler's code.
 TEST_F(FrameTest, AfterTheWarmUpAnUnderlayIsDrawnWholeOrInPartTintedOrNotWithoutCompiling)
 {
     Camera& underlay = Make<Camera>(
         "{order: -1, layers: [Far], width: 11.25, target: Cameras/Under, backgroundColor: white}", {0, 0, 5});
     camera.Owner().Add<Glow>();
-    const glm::ivec2 filled(180, 320);
-    const glm::ivec2 taller(180, 420);
-    for (const glm::ivec2& size : {filled, taller}) {
+    const std::array<glm::ivec2, 3> screens{{{180, 320}, {180, 420}, {240, 320}}};
+    for (const glm::ivec2& size : screens) {
         device.facts.screenSize = size;
         EXPECT_EQ(At(0, 5), black);
     }
@@ -404,7 +404,7 @@ TEST_F(FrameTest, AfterTheWarmUpAnUnderlayIsDrawnWholeOrInPartTintedOrNotWithout
         WarmUp::Continue(screenTarget);
 
     camera.underlay = underlay;
-    for (const glm::ivec2& size : {filled, taller}) {
+    for (const glm::ivec2& size : screens) {
         device.facts.screenSize = size;
         for (const Color& tint : {Color::white, Color(0.5f, 0.25f, 0.125f)}) {
             camera.underlayTint = tint;
