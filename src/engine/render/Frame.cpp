@@ -10,6 +10,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/WarmUp.h"
 #include "engine/render/gl/Filters.h"
+#include "engine/render/gl/State.h"
 
 #include <GLES2/gl2ext.h>
 
@@ -101,8 +102,10 @@ void DrawUnderlay(const Camera& camera, const Underlay& underlay, const Lighting
     if (tint.r < 1 || tint.g < 1 || tint.b < 1)
         gl::Filters::Shared().Tint(underlay.area, {tint.r, tint.g, tint.b});
     // A software renderer starts on what it has been given only when told to, or once another target is bound: told
-    // now, its threads draw the underlay while this thread gathers the world above it.
-    glFlush();
+    // now, its threads draw the underlay while this thread gathers the world above it. A tiled graphics card would end
+    // its pass and store the picture.
+    if (gl::IsSoftwareRenderer())
+        glFlush();
 }
 
 /// Clears the target for a camera that clears, and draws its underlay. Whether the depth is left to clear.
@@ -111,7 +114,7 @@ bool StartPicture(const Camera& camera, const View& view, glm::ivec2 screenSize,
 {
     const std::optional<Underlay> underlay =
         camera.underlay ? UnderlayOf(camera, view, screenSize, target) : std::nullopt;
-    if (!underlay || !underlay->area.isWhole)
+    if (!underlay || underlay->area.size != target.size)
         target.Clear(ToVec4(camera.backgroundColor.WithAlpha(0)));
     if (!underlay)
         return false;

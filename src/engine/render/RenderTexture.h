@@ -6,7 +6,7 @@
 namespace engine {
 
 /// What a camera has drawn, as a texture. It has no file: the camera's `target` and a material's `texture` meet by
-/// naming the same path, such as "Cameras/Backdrop". Its size follows the screen and the camera's `resolution`.
+/// naming the same path, such as "Cameras/Far". Its size follows the screen and the camera's `resolution`.
 class RenderTexture : public Texture {
 public:
     static constexpr std::string_view folder = "Cameras/";
