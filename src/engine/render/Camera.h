@@ -37,9 +37,9 @@ class Camera : public Component {
     /// fade together, so that however many overlap, their sum stays bounded. 0 bounds nothing.
     Layer crowdLayer;
     int crowd = 0;
-    /// For a camera that clears: a camera whose world it draws beneath its own, as that camera would draw it, wherever it
-    /// sees what that camera shows; that camera then draws nothing by itself. Nothing of it glows, and its colours are
-    /// multiplied by `underlayColor` and `underlayTint`, which code can set apart.
+    /// For a camera that clears: a camera whose world it draws beneath its own, as that camera would draw it, wherever
+    /// it sees what that camera shows; that camera then draws nothing by itself. Nothing of it glows, and its colours
+    /// are multiplied by `underlayColor` and `underlayTint`, which code can set apart.
     Ref<Camera> underlay;
     Color underlayColor = Color::white;
     Color underlayTint = Color::white;
