@@ -18,6 +18,8 @@
 #include <bit>
 #include <cstring>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -158,22 +160,52 @@ void DrawCamera(const Camera& camera, const gl::Target& screen, const Lighting& 
     }
 }
 
-void DrawScreen(const gl::Target& screen)
+/// A camera's or an overlay's turn at the screen.
+struct Pass {
+    int order;
+    /// Cameras are gathered first, oldest first, and then overlays, oldest first: ties go in that order.
+    size_t gathered;
+    const Camera* camera = nullptr;
+    Overlay* overlay = nullptr;
+};
+
+/// Lowest order first; a camera goes before an overlay of its order. The list is kept from frame to frame.
+std::span<const Pass> ScreenPasses()
 {
-    const Lighting lighting = Light::Combined();
-    std::multimap<int, std::function<void()>> passes;
+    static std::vector<Pass> passes;
+    passes.clear();
     for (const Camera* camera : Camera::Live()) {
         if (!IsUnderlay(*camera))
-            passes.emplace(camera->order, [&, camera] { DrawCamera(*camera, screen, lighting); });
+            passes.push_back({camera->order, passes.size(), camera});
     }
-    for (Overlay* overlay : Overlay::All()) {
-        passes.emplace(overlay->DrawOrder(), [&, overlay] {
+    for (Overlay* overlay : Overlay::All())
+        passes.push_back({overlay->DrawOrder(), passes.size(), nullptr, overlay});
+    std::ranges::sort(passes, {}, [](const Pass& pass) { return std::pair(pass.order, pass.gathered); });
+    return passes;
+}
+
+/// Whether the screen must be cleared before its passes. A software renderer writes every pixel that it clears, so it
+/// is spared that where the first pass is a camera that paints its background over all of the screen. A graphics card
+/// clears at next to no cost, and a tiled one would read the last picture back in if it were not told to clear.
+bool NeedsClearing(std::span<const Pass> passes)
+{
+    if (!gl::IsSoftwareRenderer() || passes.empty() || !passes.front().camera)
+        return true;
+    const Camera& first = *passes.front().camera;
+    return !first.clears || dynamic_cast<RenderTexture*>(first.target.get()) != nullptr;
+}
+
+void DrawScreen(const gl::Target& screen, std::span<const Pass> passes)
+{
+    const Lighting lighting = Light::Combined();
+    for (const Pass& pass : passes) {
+        if (pass.camera) {
+            DrawCamera(*pass.camera, screen, lighting);
+        } else {
             Painter painter(screen, lighting);
-            overlay->Paint(painter);
-        });
+            pass.overlay->Paint(painter);
+        }
     }
-    for (const auto& [order, pass] : passes)
-        pass();
 }
 
 } // namespace
@@ -190,11 +222,15 @@ void DrawFrame(const FrameViewport& viewport)
         ++framesDrawn;
 
     Texture::FitPicturesTo(viewport.size.y);
+    const std::span<const Pass> passes = ScreenPasses();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(black.r, black.g, black.b, black.a);
-    glClear(GL_COLOR_BUFFER_BIT);
-    DrawScreen(screen);
+    // Bars beside the viewport are blacked out with it.
+    if (NeedsClearing(passes) || viewport.size != viewport.windowSize) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(black.r, black.g, black.b, black.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    DrawScreen(screen, passes);
 }
 
 Snapshot CaptureFrame(glm::ivec2 size)
@@ -202,8 +238,10 @@ Snapshot CaptureFrame(glm::ivec2 size)
     Texture::FitPicturesTo(size.y);
     static auto& surface = *new gl::Surface(gl::Surface::Kind::WithDepth);
     const gl::Target target = surface.Prepare(size);
-    target.Clear(black);
-    DrawScreen(target);
+    const std::span<const Pass> passes = ScreenPasses();
+    if (NeedsClearing(passes))
+        target.Clear(black);
+    DrawScreen(target, passes);
 
     std::vector<uint8_t> pixels(size_t(target.size.x) * target.size.y * 4);
     target.Bind();

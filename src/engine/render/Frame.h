@@ -12,6 +12,8 @@ namespace engine {
 struct FrameViewport {
     glm::ivec2 origin{0};
     glm::ivec2 size{0};
+    /// The size of the whole window, of which this is a part.
+    glm::ivec2 windowSize{0};
 };
 
 /// Opaque RGBA bytes, top row first.

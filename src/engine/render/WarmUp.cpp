@@ -36,8 +36,9 @@ CodeRegrowth regrowth;
 /// within a minute. Asked this often, for about half a millisecond in one frame.
 constexpr int framesBetweenTrims = 600;
 int framesSinceTrim = 0;
-/// A pixel of the screen that the jobs of this frame may draw on, since the frame clears it afterwards; none when the
-/// jobs run outside a frame. The driver compiles a shader for each kind of target too, and the screen's is its own.
+/// A pixel of the screen that the jobs of this frame may draw on, since the frame clears or paints over it afterwards;
+/// none when the jobs run outside a frame. The driver compiles a shader for each kind of target too, and the screen's
+/// is its own.
 std::optional<gl::Target> screenCorner;
 /// Pictures made of pixels at the size that they are shown in, such as an image's raster, come in any shape, and a
 /// driver may compile a shader for each side that is or is not a power of two: one picture of each.

@@ -18,7 +18,8 @@ namespace WarmUp {
 void Queue(std::function<void()> job);
 /// Runs queued jobs for a few milliseconds. They may change any drawing state.
 void Continue();
-/// The same, in a frame that is drawn on `screen` afterwards, which they may draw on before it is cleared.
+/// The same, in a frame that is drawn on `screen` afterwards, which they may draw on before it is cleared or painted
+/// over.
 void Continue(const gl::Target& screen);
 bool IsDone();
 

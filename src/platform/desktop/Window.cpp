@@ -71,7 +71,7 @@ FrameViewport Window::Viewport() const
 {
     const glm::ivec2 whole = SizeInPixels();
     const int width = std::min(whole.x, WidthFor(whole.y));
-    return {.origin = {(whole.x - width) / 2, 0}, .size = {width, whole.y}};
+    return {.origin = {(whole.x - width) / 2, 0}, .size = {width, whole.y}, .windowSize = whole};
 }
 
 float Window::Dpi() const

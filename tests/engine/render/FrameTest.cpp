@@ -236,6 +236,25 @@ TEST_F(FrameTest, ARenderTextureShowsItsCamerasLayersUpright)
     EXPECT_EQ(At(2, 6), blue);
 }
 
+// A camera that paints its background over all of the screen spares the screen its clearing; one that draws into a
+// picture, or over what lies there, does not.
+TEST_F(FrameTest, WhatTheFirstPassLeavesBareIsBlackInEveryFrame)
+{
+    Camera& picture = Make<Camera>("{layers: [Default], target: Cameras/Elsewhere, backgroundColor: [0, 0, 1, 1]}");
+    Make<Camera>("{order: 1, layers: [Default], clears: false}", {0, 0, 5});
+    Shape("Cube", "color: '#00FF00', lit: false", {3, 0, 3});
+    camera.backgroundColor = Color::red;
+    for (const bool isPictureFirst : {true, false}) {
+        camera.SetEnabled(true);
+        picture.SetEnabled(false);
+        ASSERT_EQ(At(0, 0), red);
+        camera.SetEnabled(false);
+        picture.SetEnabled(isPictureFirst);
+        EXPECT_EQ(At(0, 0), black) << isPictureFirst;
+        EXPECT_EQ(At(3, 3), green) << isPictureFirst;
+    }
+}
+
 // Surfaces share one depth buffer as large as the largest. A smaller one drawn after a larger is cleared whole, its
 // depth too, even where the larger left something near and then drew see-through things that write no depth.
 TEST_F(FrameTest, ASurfaceDrawnAfterALargerOneIsClearedWhole)
@@ -336,6 +355,9 @@ TEST_F(FrameTest, ACameraDrawsItsUnderlayBeneathItsWorldAsThatCameraWould)
     Shape("Cube", "color: red", {0, 0, 3});
     EXPECT_EQ(At(-4, 3), (Rgb{115, 115, 153}));
     EXPECT_EQ(At(0, 3), red);
+    // However far beneath the underlay's things, the world lies over them.
+    Shape("Cube", "color: '#00FF00'", {2, -3, 9});
+    EXPECT_EQ(At(2, 9), green);
     Shape("Cube", "castsShadow: true", {3.5f, 0, 13});
     Make<Light>("{intensity: 0, castsShadows: true}");
     EXPECT_LT(At(4.6f, 13)[0], 100);
