@@ -137,8 +137,7 @@ void Filters::Stretch(const Surface& picture, const Target& target)
     Present(canvas, target);
 }
 
-void Filters::StretchWithGlow(const Surface& picture, const Target& target, glm::vec2 viewSize, float intensity,
-                              bool isWide)
+void Filters::StretchWithGlow(Surface& picture, const Target& target, glm::vec2 viewSize, float intensity, bool isWide)
 {
     glDisable(GL_BLEND);
     SetDepth(Depth::Ignore);
@@ -179,17 +178,18 @@ void Filters::StretchWithGlow(const Surface& picture, const Target& target, glm:
         Cover(target);
         return;
     }
-    // Two plain copies, the picture and then its lift, which a software renderer draws several times as quickly as
-    // one pass that samples both and lays the lift on for every pixel of the target.
-    const Target canvas = CanvasFor(target);
+    // Two plain copies, which a software renderer draws several times as quickly as one pass that samples both and
+    // lays the lift on for every pixel of the target: the lift onto the picture at its own size, through a binding
+    // without the depth, and then the picture onto the canvas.
     copy.Use();
-    picture.BindTexture();
-    Cover(canvas);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_ONE_MINUS_DST_COLOR, GL_ONE, GL_ZERO, GL_ONE);
     lifted->BindTexture();
-    Cover(canvas);
+    Cover(picture.ColorOnly());
     glDisable(GL_BLEND);
+    const Target canvas = CanvasFor(target);
+    picture.BindTexture();
+    Cover(canvas);
     Present(canvas, target);
 }
 

@@ -14,9 +14,8 @@ public:
     void Stretch(const Surface& picture, const Target& target);
 
     /// Stretches the picture over the target with a halo round whatever its alpha marks as glowing. The wide glow adds
-    /// a second, broader halo.
-    void StretchWithGlow(const Surface& picture, const Target& target, glm::vec2 viewSize, float intensity,
-                         bool isWide);
+    /// a second, broader halo. On a software renderer the picture itself takes the halo.
+    void StretchWithGlow(Surface& picture, const Target& target, glm::vec2 viewSize, float intensity, bool isWide);
 
     /// Multiplies the colour of what the target holds by `color`.
     void Tint(const Target& target, glm::vec3 color);

@@ -109,8 +109,12 @@ Target Surface::Prepare(glm::ivec2 wantedSize)
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-        if (kind == Kind::WithDepth)
+        if (kind == Kind::WithDepth) {
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, SharedDepth(size));
+            glGenFramebuffers(1, &colorFramebuffer);
+            glBindFramebuffer(GL_FRAMEBUFFER, colorFramebuffer);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        }
     }
     return {framebuffer, {0, 0}, size, true, kind == Kind::ColorOnly};
 }
@@ -120,6 +124,9 @@ void Surface::Release()
     if (!framebuffer)
         return;
     glDeleteFramebuffers(1, &framebuffer);
+    if (colorFramebuffer)
+        glDeleteFramebuffers(1, &colorFramebuffer);
+    colorFramebuffer = 0;
     glDeleteTextures(1, &texture);
 }
 

@@ -40,6 +40,8 @@ public:
     /// The whole surface at the given size, at least one pixel each way. A change of size loses the picture.
     Target Prepare(glm::ivec2 wantedSize);
     void BindTexture() const { glBindTexture(GL_TEXTURE_2D, texture); }
+    /// The picture as a target without the depth, which a software renderer draws onto by its quicker path.
+    Target ColorOnly() const { return {colorFramebuffer ? colorFramebuffer : framebuffer, {0, 0}, size, true, true}; }
     glm::ivec2 Size() const { return size; }
 
 private:
@@ -49,6 +51,8 @@ private:
     glm::ivec2 size{0};
     GLuint framebuffer = 0;
     GLuint texture = 0;
+    /// The same picture without the depth, for a surface with depth.
+    GLuint colorFramebuffer = 0;
 };
 
 } // namespace engine::gl
