@@ -85,6 +85,7 @@ public:
     const Placement& placement;
     Color color;
     Blend blend;
+    FadeDirection fadeTowards = FadeDirection::None;
     const Texture* picture = nullptr;
 
     /// Stretches `part` over `box`, and paints what lies within `shown`.
@@ -134,7 +135,21 @@ private:
         const Vec2 pixel = placement.ToPixels(local);
         const bool isUpright = std::abs(placement.toPixels[0].y) < 1e-4f;
         // The offset keeps edges that fall on half a pixel from rounding either way.
-        return Vertex(isUpright ? glm::round(pixel + 0.01f) : pixel, {share.x, 1 - share.y}, color);
+        return Vertex(isUpright ? glm::round(pixel + 0.01f) : pixel, {share.x, 1 - share.y},
+                      color.WithAlpha(color.a * Unfaded(share)));
+    }
+
+    /// How much of the colour's alpha is left at a share of the picture, from its lower left corner.
+    float Unfaded(Vec2 share) const
+    {
+        switch (fadeTowards) {
+        case FadeDirection::None: break;
+        case FadeDirection::Right: return 1 - share.x;
+        case FadeDirection::Left: return share.x;
+        case FadeDirection::Up: return 1 - share.y;
+        case FadeDirection::Down: return share.y;
+        }
+        return 1;
     }
 };
 
@@ -192,7 +207,8 @@ size_t Image::RasterBytes()
 void Image::Paint(Painter& painter, const Placement& placement)
 {
     const Box bounds = Rect::BoundsOf(Owner());
-    Brush brush{painter, placement, GetColor() * placement.tint, additive ? Blend::Additive : Blend::Alpha};
+    Brush brush{painter, placement, GetColor() * placement.tint, additive ? Blend::Additive : Blend::Alpha,
+                fadeTowards};
     if (brush.color.a <= 0 || bounds.IsEmpty() || placement.ToPixels(bounds).Intersection(placement.clip).IsEmpty())
         return;
     if (sprite.empty()) {

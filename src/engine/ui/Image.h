@@ -9,10 +9,11 @@ class Texture;
 
 /// A picture in a rectangle, multiplied by its colour: an SVG sprite, or plain colour if it has none.
 class Image : public Graphic {
-    COMPONENT(Image, Graphic, sprite, slice, keepAspect, fillTowards, fill, additive)
+    COMPONENT(Image, Graphic, sprite, slice, keepAspect, fillTowards, fill, fadeTowards, additive)
 
     /// `Clockwise` starts at the top.
     NAMED_MEMBER_ENUM(FillDirection, Right, Left, Up, Down, Clockwise);
+    NAMED_MEMBER_ENUM(FadeDirection, None, Right, Left, Up, Down);
 
     void Awake() override;
 
@@ -46,6 +47,9 @@ private:
     bool keepAspect = true;
     FillDirection fillTowards = FillDirection::Right;
     float fill = 1;
+    /// The side at which the image has faded evenly to nothing: a shade drawn so costs a software renderer half of
+    /// what a picture of the same gradient costs.
+    FadeDirection fadeTowards = FadeDirection::None;
     bool additive = false;
 
     Resolution resolution;

@@ -47,6 +47,24 @@ TEST_F(PaintTest, FillsMasksGroupsAndModelsShowWhereTheyShould)
     EXPECT_EQ(ColorAt(picture, 240, 500), glm::ivec3(0, 0, 255));
 }
 
+TEST_F(PaintTest, AnImageFadesEvenlyToNothingAtItsSide)
+{
+    Show(R"(
+  Ground: {Rect: {}, Image: {color: black}}
+  Shade: {Rect: {anchor: TopLeft, size: [100, 200]}, Image: {color: "#FF000080", fadeTowards: Down}}
+  Trail: {Rect: {anchor: BottomLeft, size: [200, 100]}, Image: {color: blue, fadeTowards: Left}}
+)");
+    const Snapshot picture = device.CaptureScreen();
+    const float pixelsPerUnit = float(picture.size.y) / 800;
+    const auto at = [&](float x, float y) { return ColorAt(picture, int(x * pixelsPerUnit), int(y * pixelsPerUnit)); };
+    EXPECT_NEAR(at(50, 799).r, 128, 3);
+    EXPECT_NEAR(at(50, 700).r, 64, 3);
+    EXPECT_LE(at(50, 601).r, 3);
+    EXPECT_NEAR(at(199, 50).b, 255, 3);
+    EXPECT_NEAR(at(100, 50).b, 128, 3);
+    EXPECT_LE(at(1, 50).b, 3);
+}
+
 TEST_F(PaintTest, ASolidGroupFadesOnlyWhatLiesOnItsPicture)
 {
     Show(R"(
