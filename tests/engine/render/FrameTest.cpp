@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CodeRegrowth.h"
+#include "engine/render/DiscRenderer.h"
 #include "engine/render/Glow.h"
 #include "engine/render/Light.h"
 #include "engine/render/Magnifier.h"
@@ -121,6 +122,28 @@ TEST_F(FrameTest, SpritesGoByOrderThenHeightAndOnlyAPositiveOrderCoversModels)
     low.order = 1;
     EXPECT_EQ(At(0, 0), green);
     EXPECT_EQ(At(2, 0), green);
+}
+
+TEST_F(FrameTest, ADiscOfLightShowsWhatTheSoftSpriteWould)
+{
+    const std::string look = "color: '#FF904060', size: [8, 6], material: {blend: Additive, lit: false}";
+    auto& sprite = Make<SpriteRenderer>(fmt::format("{{sprite: Sprites/Soft, {}}}", look), {0, 0, 2});
+    const auto across = [&] {
+        std::vector<Rgb> line;
+        for (float step = 0; step <= 8; ++step)
+            line.push_back(At(step / 2, 2 + step / 3));
+        return line;
+    };
+    const std::vector<Rgb> bySprite = across();
+    sprite.Owner().SetActive(false);
+    Make<DiscRenderer>(fmt::format("{{{}}}", look), {0, 0, 2});
+    const std::vector<Rgb> byDisc = across();
+    for (size_t step = 0; step < bySprite.size(); ++step) {
+        for (size_t channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(byDisc[step][channel], bySprite[step][channel], 2) << "at step " << step;
+    }
+    EXPECT_GT(byDisc[0][0], 90);
+    EXPECT_EQ(byDisc.back(), black);
 }
 
 TEST_F(FrameTest, ASpriteWithALeastSizeNeverShrinksBelowItButKeepsItsShape)
