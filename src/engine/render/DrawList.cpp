@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include "engine/render/Material.h"
+#include "engine/render/SlabPicture.h"
 #include "engine/render/gl/Filters.h"
 
 #include <glm/gtc/type_ptr.hpp>
@@ -73,6 +74,47 @@ std::optional<float> DepthOfCover(const Mesh& mesh, const gl::MeshBatch::Instanc
     return deepest;
 }
 
+/// Where a slab lies in the picture, as the part of its tops that the picture shows and its depth there.
+struct SlabPlacement {
+    /// The part's size and then its corner, as shares of the tops.
+    glm::vec4 uvPlacement;
+    float depth;
+};
+
+/// How a copy's slab lies, if its tops fill the whole picture, square to its edges and at one depth.
+std::optional<SlabPlacement> PlacementOf(const Mesh& mesh, const gl::MeshBatch::Instance& instance, glm::ivec2 pixels)
+{
+    const std::optional<VoxelCover>& cover = mesh.Cover();
+    if (!mesh.Slab() || !cover)
+        return std::nullopt;
+    const auto& [x, y, z] = instance.toClip;
+    // Across the whole slab, skew and slope must move no point by a noticeable share of a pixel or depth step.
+    const glm::vec2 extent = cover->high - cover->low;
+    constexpr float pixelsOff = 1.0f / 64.0f;
+    constexpr float depthOff = 1e-7f;
+    if (std::abs(x.z) * extent.y * float(pixels.x) > pixelsOff ||
+        std::abs(y.x) * extent.x * float(pixels.y) > pixelsOff ||
+        std::abs(z.x) * extent.x + std::abs(z.z) * extent.y > depthOff)
+        return std::nullopt;
+    const glm::vec2 low(glm::dot(x, glm::vec4(cover->low.x, cover->height, 0, 1)),
+                        glm::dot(y, glm::vec4(0, cover->height, cover->low.y, 1)));
+    const glm::vec2 high(glm::dot(x, glm::vec4(cover->high.x, cover->height, 0, 1)),
+                         glm::dot(y, glm::vec4(0, cover->height, cover->high.y, 1)));
+    const glm::vec2 span = high - low;
+    if (glm::any(glm::equal(span, glm::vec2(0.0f))))
+        return std::nullopt;
+    // The picture's corners as shares of the tops, either way round.
+    const glm::vec2 first = (glm::vec2(-1.0f) - low) / span;
+    const glm::vec2 last = (glm::vec2(1.0f) - low) / span;
+    if (glm::any(glm::lessThan(glm::min(first, last), glm::vec2(0.0f))) ||
+        glm::any(glm::greaterThan(glm::max(first, last), glm::vec2(1.0f))))
+        return std::nullopt;
+    const float depth = glm::dot(z, glm::vec4(0, cover->height, 0, 1));
+    if (depth < -1.0f || depth > 1.0f)
+        return std::nullopt;
+    return SlabPlacement{{last - first, first}, depth};
+}
+
 float LargestScale(const glm::mat4& pose)
 {
     return std::sqrt(std::max({glm::dot(pose[0], pose[0]), glm::dot(pose[1], pose[1]), glm::dot(pose[2], pose[2])}));
@@ -107,6 +149,7 @@ DrawList& DrawList::Begin(const View& view, const gl::Target& target, float opac
     list.view = view;
     list.target = target;
     list.opacity = list.openingOpacity = opacity;
+    list.clearColor.reset();
     list.glows = true;
     list.Magnify(1.0f);
     list.instances.clear();
@@ -269,6 +312,8 @@ void DrawList::Draw(const Lighting& lighting)
     std::erase_if(layers, [](const Layer& layer) { return !layer.mesh && layer.vertexCount == 0; });
     std::ranges::sort(solids, {}, &MeshCopy::style);
     BuryHidden();
+    if (!LaySlab(lighting) && clearColor)
+        target.Clear(*clearColor);
     std::ranges::sort(layers, {}, [](const Layer& layer) {
         const gl::QuadBatch::Style& style = layer.style;
         return std::tuple(style.blend != Blend::Opaque, layer.order, layer.height, layer.rank, style.blend,
@@ -300,6 +345,39 @@ void DrawList::BuryHidden()
         copy.isBuried =
             NearestDepth(instances[copy.instance].toClip[2], mesh.Low(), mesh.High()) > cover + buriedMargin;
     }
+}
+
+bool DrawList::LaySlab(const Lighting& lighting)
+{
+    const std::optional<gl::Target> picture = target.ColorOnly();
+    if (!picture || !gl::IsSoftwareRenderer())
+        return false;
+    MeshCopy* nearest = nullptr;
+    std::optional<SlabPlacement> placement;
+    for (MeshCopy& copy : solids) {
+        const MeshStyle& style = copy.style;
+        // What a slab's picture leaves out: a texture on the tops, and an outline or a rim round its edges.
+        if (copy.isBuried || style.texture || style.hasOutline || style.rim != std::array<float, 4>{})
+            continue;
+        const std::optional<SlabPlacement> placed = PlacementOf(*style.mesh, instances[copy.instance], target.size);
+        if (placed && (!placement || placed->depth < placement->depth)) {
+            nearest = &copy;
+            placement = placed;
+        }
+    }
+    if (!nearest)
+        return false;
+    const Mesh& mesh = *nearest->style.mesh;
+    const GLuint tops =
+        mesh.SlabPictureOf().Prepare(*mesh.Slab(), instances[nearest->instance], lighting, glows ? 1.0f : 0.0f);
+    // The tops are laid first and the depth cleared after, in a pass of its own that the rest is drawn in: a software
+    // renderer pays for each change of target, and clears at the start of a pass more cheaply than within it.
+    gl::Filters::Shared().Copy(tops, *picture, placement->uvPlacement);
+    glClearDepthf(placement->depth * 0.5f + 0.5f);
+    target.ClearDepth();
+    glClearDepthf(1.0f);
+    nearest->isBuried = true;
+    return true;
 }
 
 template <class DrawRun>

@@ -55,7 +55,9 @@ public:
     void AddQuad(const glm::vec3& centre, const glm::vec3& toRightEdge, const glm::vec3& toTopEdge,
                  const glm::vec4& color, const glm::vec4& uvPlacement = {1.0f, 1.0f, 0.0f, 0.0f});
 
-    /// The target must be bound, and its depth cleared.
+    /// Has `Draw` clear the target first, colour and depth, unless a ground that it lays fills the picture.
+    void ClearFirst(const glm::vec4& color) { clearColor = color; }
+    /// The target must be bound, and its depth cleared unless it is to be cleared first.
     void Draw(const Lighting& lighting);
 
 private:
@@ -104,6 +106,10 @@ private:
     RimReach RimOf(const Mesh& mesh, const Material& material, float scale) const;
     /// Marks the solids that lie wholly beneath a cover over the whole picture. Shadows still fall from them.
     void BuryHidden();
+    /// On a software renderer, lays the nearest slab that fills the whole picture as a picture of its tops, by the
+    /// renderer's quicker path for copies, and sets the depth to its height. The slab then counts as buried. Whether
+    /// one was laid.
+    bool LaySlab(const Lighting& lighting);
     void DrawRims();
     void AddLayer(const gl::QuadBatch::Style& style, int order, const glm::vec3& position, int rank = 0);
     void AddVertices(const std::array<FlatVertex, 4>& quad);
@@ -119,6 +125,7 @@ private:
 
     View view{glm::mat4(1.0f), glm::vec2(0.0f), glm::vec2(1.0f)};
     gl::Target target;
+    std::optional<glm::vec4> clearColor;
     float opacity = 1.0f;
     float openingOpacity = 1.0f;
     bool glows = true;

@@ -95,8 +95,8 @@ std::optional<Underlay> UnderlayOf(const Camera& camera, const View& view, glm::
 void DrawUnderlay(const Camera& camera, const Underlay& underlay, const Lighting& lighting)
 {
     const Camera& source = *camera.underlay;
-    underlay.area.Clear(ToVec4(source.backgroundColor.WithAlpha(0)));
     DrawList& list = DrawList::Begin(underlay.view, underlay.area);
+    list.ClearFirst(ToVec4(source.backgroundColor.WithAlpha(0)));
     list.LeaveOutGlow();
     Drawable::DrawAll(list, source.layers, source.crowdLayer, source.crowd);
     list.Draw(lighting);

@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/render/SlabPicture.h"
 #include "engine/render/gl/State.h"
 #include "engine/render/voxel/VoxelModel.h"
 
@@ -248,7 +249,19 @@ Mesh Mesh::FromVoxels(const VoxelMesh& voxels)
     }
     Mesh mesh(Form::Boxy, unit, radius, std::move(vertices), voxels.indices);
     mesh.cover = voxels.cover;
+    mesh.slab = voxels.slab;
     return mesh;
+}
+
+Mesh::Mesh(Mesh&&) noexcept = default;
+Mesh& Mesh::operator=(Mesh&&) noexcept = default;
+Mesh::~Mesh() = default;
+
+SlabPicture& Mesh::SlabPictureOf() const
+{
+    if (!slabPicture)
+        slabPicture = std::make_unique<SlabPicture>();
+    return *slabPicture;
 }
 
 glm::vec3 Mesh::PositionOf(size_t vertex) const

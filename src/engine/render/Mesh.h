@@ -6,11 +6,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
 
 namespace engine {
+
+class SlabPicture;
 
 /// Triangles that the graphics card gets when they are first drawn, and keeps for good: the mesh lets go of its own
 /// vertices then.
@@ -34,6 +37,10 @@ public:
     /// Bits for the faces of a box, in the order +x, -x, +y, -y, +z, -z.
     using Sides = uint8_t;
 
+    Mesh(Mesh&&) noexcept;
+    Mesh& operator=(Mesh&&) noexcept;
+    ~Mesh();
+
     // Each is one unit across. The flat ones lie in the x-z plane.
     static Mesh Cube();
     static Mesh Sphere();
@@ -51,6 +58,10 @@ public:
     glm::vec3 High() const { return high; }
     /// A layer that fills the mesh's footprint, for a voxel mesh that has one.
     const std::optional<VoxelCover>& Cover() const { return cover; }
+    /// The tops of a voxel mesh that is that layer alone.
+    const std::optional<VoxelSlab>& Slab() const { return slab; }
+    /// Where a copy's slab is kept as a picture. Made on first use.
+    SlabPicture& SlabPictureOf() const;
 
     /// Where a vertex lies as the card reads it, until the card has the vertices.
     glm::vec3 PositionOf(size_t vertex) const;
@@ -100,6 +111,8 @@ private:
     glm::vec3 low{0.0f};
     glm::vec3 high{0.0f};
     std::optional<VoxelCover> cover;
+    std::optional<VoxelSlab> slab;
+    mutable std::unique_ptr<SlabPicture> slabPicture;
     /// By side, for a boxy mesh.
     std::array<IndexRange, sideCount> ranges{};
     mutable unsigned vertexBuffer = 0;

@@ -7,6 +7,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
+#include "engine/render/SlabPicture.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Filters.h"
 #include "engine/render/gl/Surface.h"
@@ -257,6 +258,14 @@ void Rehearse(const Texture* texture)
         part.isWhole = false;
         part.Clear(Vec4(0));
         gl::Filters::Shared().Tint(part, Vec3(0.5f));
+        // A ground's tops, which a software renderer lays by its quicker path.
+        if (gl::IsSoftwareRenderer()) {
+            SlabPicture tops;
+            gl::MeshBatch::Instance facingUp{};
+            facingUp.toViewer[1].y = 1.0f;
+            const GLuint picture = tops.Prepare({{1, 1}, {glm::u8vec4(0)}}, facingUp, {}, 0.0f);
+            gl::Filters::Shared().Copy(picture, *part.ColorOnly(), {1.0f, 1.0f, 0.0f, 0.0f});
+        }
     }
 }
 

@@ -792,5 +792,32 @@ TEST_F(FrameTest, AGroundThatFillsThePictureHidesOnlyWhatLiesWhollyBeneathIt)
     }
 }
 
+// A ground that fills the picture is drawn the same, pixel for pixel, whether its triangles are filled or, on a
+// software renderer, a picture of its tops is laid: in any light, tint, turn of hue or wash, with what glows on it, and
+// with what sinks into it hidden below its top. An outline, which the picture would leave out, keeps it to its
+// triangles.
+TEST_F(FrameTest, AGroundThatFillsThePictureLooksTheSameLaidAsAPicture)
+{
+    const OwnModels models({{"Fields", "voxel 1\norigin 0 0 0\ncolor a=3080ff b=ff8020 c=20c040\nglow g=ffe080\n"
+                                       "box a -8 0 -8 8 0 18\nbox b -2 0 0 3 0 4\nbox c 4 0 10 4 0 12\n"
+                                       "box g -5 0 13 -3 0 14"}});
+    // Half sunk, and leaning: its sides below the ground's top would show beside it.
+    Shape("Cube", "color: red", {-2, 0, 8}, 2);
+    Shape("Cube", "color: white, glow: 1", {2, 1, 2}, 1);
+    for (const char* material : {"color: '#E0C0A0'", "lit: false, hueU: 0.5, hueW: 0.8, glowTexColor: '#FF8000'",
+                                 "color: '#8C96AD', glowColor: '#4060FF', glowPower: 1.5"}) {
+        ModelRenderer& triangles = Shape("Fields", fmt::format("{}, outline: 0.01", material), {0, 0, 0}, 1);
+        const Snapshot drawn = device.CaptureScreen();
+        triangles.Owner().SetActive(false);
+        ModelRenderer& laid = Shape("Fields", material, {0, 0, 0}, 1);
+        const Snapshot shot = device.CaptureScreen();
+        laid.Owner().SetActive(false);
+        int differing = 0;
+        for (size_t byte = 0; byte < shot.pixels.size(); ++byte)
+            differing += shot.pixels[byte] != drawn.pixels[byte];
+        EXPECT_EQ(differing, 0) << material;
+    }
+}
+
 } // namespace
 } // namespace engine

@@ -14,14 +14,21 @@ constexpr float haloGain = 1.9f;
 
 // The corners in turn round the rectangle, a fan of two triangles: a software renderer takes a rectangle drawn so for
 // what it is, and fills it tile by tile.
+// A placed cover samples a part of its picture, `uvPlacement` being the part's size and then its corner.
 constexpr std::string_view coverShader = R"(
 uniform float depth;
+uniform vec4 uvPlacement;
 out vec2 uv;
 
 void main()
 {
-    uv = vec2((gl_VertexID + 1) / 2 % 2, gl_VertexID / 2);
-    gl_Position = vec4(uv * 2.0 - 1.0, depth, 1.0);
+    vec2 corner = vec2((gl_VertexID + 1) / 2 % 2, gl_VertexID / 2);
+    gl_Position = vec4(corner * 2.0 - 1.0, depth, 1.0);
+#ifdef PLACED
+    uv = uvPlacement.zw + corner * uvPlacement.xy;
+#else
+    uv = corner;
+#endif
 })";
 
 constexpr std::string_view filterInputs = R"(
@@ -115,8 +122,9 @@ Filters& Filters::Shared()
 }
 
 Filters::Filters()
-    : copy(coverShader, copyShader, filterInputs), extract(coverShader, extractShader, filterInputs),
-      blur(coverShader, blurShader, filterInputs),
+    : copy(coverShader, copyShader, filterInputs),
+      placedCopy(coverShader, copyShader, fmt::format("{}#define PLACED", filterInputs)),
+      extract(coverShader, extractShader, filterInputs), blur(coverShader, blurShader, filterInputs),
       liftingBlur(coverShader, blurShader, fmt::format("{}{}#define LIFT", filterInputs, liftFunction)),
       lift(coverShader, liftShader, fmt::format("{}{}", filterInputs, liftFunction)),
       lay(coverShader, layShader, filterInputs), shade(coverShader, shadeShader, filterInputs),
@@ -243,6 +251,16 @@ void Filters::Blur(Surface& surface, Surface& scratch, const Program& up)
     glUniform2f(up.Uniform("stride"), 0.0f, 1.0f / float(size.y));
     scratch.BindTexture();
     Cover(surface.Prepare(size));
+}
+
+void Filters::Copy(GLuint picture, const Target& target, const glm::vec4& uvPlacement)
+{
+    glDisable(GL_BLEND);
+    SetDepth(Depth::Ignore);
+    placedCopy.Use();
+    glUniform4fv(placedCopy.Uniform("uvPlacement"), 1, &uvPlacement.x);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    Cover(target);
 }
 
 void Filters::Cover(const Target& target) const

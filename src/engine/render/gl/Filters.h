@@ -17,6 +17,9 @@ public:
     /// a second, broader halo. On a software renderer the picture itself takes the halo.
     void StretchWithGlow(Surface& picture, const Target& target, glm::vec2 viewSize, float intensity, bool isWide);
 
+    /// Copies a part of a picture over the whole target, with `uvPlacement` the part's size and then its corner.
+    void Copy(GLuint picture, const Target& target, const glm::vec4& uvPlacement);
+
     /// Multiplies the colour of what the target holds by `color`.
     void Tint(const Target& target, glm::vec3 color);
 
@@ -40,6 +43,7 @@ private:
     static void Present(const Target& drawn, const Target& target);
 
     Program copy;
+    Program placedCopy;
     Program extract;
     Program blur;
     Program liftingBlur;

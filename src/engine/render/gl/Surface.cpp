@@ -58,6 +58,19 @@ GLuint SharedDepth(glm::ivec2 size)
 
 } // namespace
 
+std::optional<Target> Target::ColorOnly() const
+{
+    if (isColorOnly)
+        return *this;
+    if (!colorOnlyFramebuffer)
+        return std::nullopt;
+    Target picture = *this;
+    picture.framebuffer = colorOnlyFramebuffer;
+    picture.isColorOnly = true;
+    picture.colorOnlyFramebuffer = 0;
+    return picture;
+}
+
 void Target::Bind() const
 {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -116,7 +129,7 @@ Target Surface::Prepare(glm::ivec2 wantedSize)
             glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
         }
     }
-    return {framebuffer, {0, 0}, size, true, kind == Kind::ColorOnly};
+    return {framebuffer, {0, 0}, size, true, kind == Kind::ColorOnly, colorFramebuffer};
 }
 
 void Surface::Release()

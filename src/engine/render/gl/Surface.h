@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 #include <glm/glm.hpp>
 
+#include <optional>
+
 namespace engine::gl {
 
 /// A rectangle of a framebuffer that can be drawn into.
@@ -15,7 +17,11 @@ struct Target {
     /// The framebuffer has no depth buffer: a software renderer copies and stretches pictures onto such a target by a
     /// quicker path. The screen has one.
     bool isColorOnly = false;
+    /// For a framebuffer with depth, another one on the same picture without it, if there is one.
+    GLuint colorOnlyFramebuffer = 0;
 
+    /// The same rectangle of the picture without the depth, where there is a binding for it.
+    std::optional<Target> ColorOnly() const;
     /// Also confines clearing to the rectangle.
     void Bind() const;
     /// Colour and depth.

@@ -140,6 +140,24 @@ std::optional<VoxelCover> CoverOf(const VoxelGrid& grid, const CellBox& bounds, 
     return std::nullopt;
 }
 
+/// The tops of a grid that is one layer deep, with no cell empty. A top has nothing above it to shade its corners.
+std::optional<VoxelSlab> SlabOf(const VoxelGrid& grid, const CellBox& bounds)
+{
+    if (bounds.min.y != bounds.max.y)
+        return std::nullopt;
+    VoxelSlab slab{{bounds.Size().x, bounds.Size().z}, {}};
+    slab.tops.reserve(size_t(slab.cells.x) * size_t(slab.cells.y));
+    for (int z = bounds.min.z; z <= bounds.max.z; ++z) {
+        for (int x = bounds.min.x; x <= bounds.max.x; ++x) {
+            const Voxel voxel = grid.At({x, bounds.min.y, z});
+            if (!voxel.IsSolid())
+                return std::nullopt;
+            slab.tops.emplace_back(voxel.color, voxel.kind == Voxel::Kind::Glowing ? 255 : 0);
+        }
+    }
+    return slab;
+}
+
 } // namespace
 
 VoxelMesh MeshVoxels(const VoxelGrid& grid, const VoxelMeshOptions& options)
@@ -155,6 +173,7 @@ VoxelMesh MeshVoxels(const VoxelGrid& grid, const VoxelMeshOptions& options)
     mesh.undersideStart = mesh.indices.size();
     SideMesher(grid, bounds, options, 1, -1).AddTo(mesh);
     mesh.cover = CoverOf(grid, bounds, options);
+    mesh.slab = SlabOf(grid, bounds);
     return mesh;
 }
 

@@ -27,6 +27,14 @@ struct VoxelCover {
     float height = 0;
 };
 
+/// A mesh that is one full layer of voxels, as its top shows from above: a picture with a texel to a cell.
+struct VoxelSlab {
+    /// Along x, then along z.
+    glm::ivec2 cells{0};
+    /// Row by row from the lowest z, each from the lowest x: the colour, with alpha 255 where the voxel glows.
+    std::vector<glm::u8vec4> tops;
+};
+
 /// Triangles a, b, c whose cross(b - a, c - a) points outwards: clockwise as our left-handed camera sees them.
 struct VoxelMesh {
     std::vector<VoxelVertex> vertices;
@@ -37,6 +45,8 @@ struct VoxelMesh {
     float voxelSize = 1;
     /// The highest such layer, if the mesh has one.
     std::optional<VoxelCover> cover;
+    /// When that layer is all there is.
+    std::optional<VoxelSlab> slab;
 };
 
 /// How a part moves by itself: a wing's beat, a rotor's turn, a flame's flicker.
