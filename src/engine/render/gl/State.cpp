@@ -46,7 +46,7 @@ void SetAttribute(GLuint location, int count, size_t stride, size_t offset, GLen
 void LimitRendererThreads()
 {
 #ifdef __linux__
-    setenv("LP_NUM_THREADS", "4", 0);
+    setenv("LP_NUM_THREADS", "3", 0);
 #endif
 }
 

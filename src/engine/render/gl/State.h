@@ -30,9 +30,9 @@ void Upload(GLenum binding, const Elements& elements, GLenum usage)
 }
 
 /// A software renderer rasterises on as many threads as the machine has cores. The same work costs more processor time
-/// the more cores it is spread over at once, and a frame waits mostly on its passes one after another: four threads
-/// draw a battle's frame in about the time that eight do, for a quarter less processor time, and keep the busiest
-/// backdrop's frames within the frame's time; three make the frames late. Call before the context is made; a number
+/// the more cores it is spread over at once, and a frame waits mostly on its passes one after another: three threads
+/// draw an ordinary battle's frame well within the frame's time, and the busiest backdrop's within it, for less
+/// processor time than four; two let the busiest backdrop's frames run late. Call before the context is made; a number
 /// that the environment already gives stands.
 void LimitRendererThreads();
 
