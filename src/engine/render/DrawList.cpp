@@ -91,8 +91,9 @@ std::optional<SlabPlacement> PlacementOf(const Mesh& mesh, const gl::MeshBatch::
     // Across the whole slab, skew and slope must move no point by a noticeable share of a pixel or depth step.
     const glm::vec2 extent = cover->high - cover->low;
     constexpr float pixelsOff = 1.0f / 64.0f;
-    constexpr float depthOff = 1e-7f;
-    if (std::abs(x.z) * extent.y * float(pixels.x) > pixelsOff ||
+    constexpr float depthOff = 1e-8f;
+    // The tops must face the viewer, or the undersides would show.
+    if (z.y >= 0.0f || std::abs(x.z) * extent.y * float(pixels.x) > pixelsOff ||
         std::abs(y.x) * extent.x * float(pixels.y) > pixelsOff ||
         std::abs(z.x) * extent.x + std::abs(z.z) * extent.y > depthOff)
         return std::nullopt;
@@ -112,7 +113,11 @@ std::optional<SlabPlacement> PlacementOf(const Mesh& mesh, const gl::MeshBatch::
     const float depth = glm::dot(z, glm::vec4(0, cover->height, 0, 1));
     if (depth < -1.0f || depth > 1.0f)
         return std::nullopt;
-    return SlabPlacement{{last - first, first}, depth};
+    // A pixel whose centre lies on an edge between two voxels takes the voxel to its right and above, as the
+    // rasteriser gives it the triangle whose left or bottom edge that is: each sample is moved a little that way.
+    constexpr float towardsFilled = 1.0f / 64.0f;
+    const glm::vec2 size = last - first;
+    return SlabPlacement{{size, first + size / glm::vec2(pixels) * towardsFilled}, depth};
 }
 
 float LargestScale(const glm::mat4& pose)
@@ -150,6 +155,7 @@ DrawList& DrawList::Begin(const View& view, const gl::Target& target, float opac
     list.target = target;
     list.opacity = list.openingOpacity = opacity;
     list.clearColor.reset();
+    list.mayLayGround = false;
     list.glows = true;
     list.Magnify(1.0f);
     list.instances.clear();
@@ -350,7 +356,7 @@ void DrawList::BuryHidden()
 bool DrawList::LaySlab(const Lighting& lighting)
 {
     const std::optional<gl::Target> picture = target.ColorOnly();
-    if (!picture || !gl::IsSoftwareRenderer())
+    if (!mayLayGround || !picture || !gl::IsSoftwareRenderer())
         return false;
     MeshCopy* nearest = nullptr;
     std::optional<SlabPlacement> placement;

@@ -57,6 +57,9 @@ public:
 
     /// Has `Draw` clear the target first, colour and depth, unless a ground that it lays fills the picture.
     void ClearFirst(const glm::vec4& color) { clearColor = color; }
+    /// Lets `Draw` lay a ground that fills the whole target as a picture of its tops, for a list that draws all of its
+    /// target, unclipped.
+    void MayLayGround() { mayLayGround = true; }
     /// The target must be bound, and its depth cleared unless it is to be cleared first.
     void Draw(const Lighting& lighting);
 
@@ -126,6 +129,7 @@ private:
     View view{glm::mat4(1.0f), glm::vec2(0.0f), glm::vec2(1.0f)};
     gl::Target target;
     std::optional<glm::vec4> clearColor;
+    bool mayLayGround = false;
     float opacity = 1.0f;
     float openingOpacity = 1.0f;
     bool glows = true;

@@ -97,6 +97,7 @@ void DrawUnderlay(const Camera& camera, const Underlay& underlay, const Lighting
     const Camera& source = *camera.underlay;
     DrawList& list = DrawList::Begin(underlay.view, underlay.area);
     list.ClearFirst(ToVec4(source.backgroundColor.WithAlpha(0)));
+    list.MayLayGround();
     list.LeaveOutGlow();
     Drawable::DrawAll(list, source.layers, source.crowdLayer, source.crowd);
     list.Draw(lighting);
@@ -129,6 +130,7 @@ void DrawWorld(const Camera& camera, const View& view, glm::ivec2 screenSize, co
 {
     const bool isDepthLeft = camera.clears && StartPicture(camera, view, screenSize, target, lighting);
     DrawList& list = DrawList::Begin(view, target);
+    list.MayLayGround();
     // Nothing reads the alpha of a render texture as glow.
     if (camera.target)
         list.LeaveOutGlow();

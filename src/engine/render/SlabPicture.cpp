@@ -30,9 +30,10 @@ glm::vec3 LightOnTop(const gl::MeshBatch::Instance& instance, const Lighting& li
     return glm::mix(glm::vec3(1.0f), light, toViewer[2].w);
 }
 
+/// Halves go to the even byte, as the renderer rounds a shade that it writes.
 uint8_t ToByte(float share)
 {
-    return static_cast<uint8_t>(std::lround(std::clamp(share, 0.0f, 1.0f) * 255.0f));
+    return static_cast<uint8_t>(std::lrint(std::clamp(share, 0.0f, 1.0f) * 255.0f));
 }
 
 /// An opaque copy's colour over a top, in the windows' order of channels, with its glow in the alpha.
@@ -48,12 +49,6 @@ glm::u8vec4 Shade(glm::u8vec4 top, const gl::MeshBatch::Instance& instance, cons
 }
 
 } // namespace
-
-SlabPicture::~SlabPicture()
-{
-    if (texture)
-        glDeleteTextures(1, &texture);
-}
 
 GLuint SlabPicture::Prepare(const VoxelSlab& slab, const gl::MeshBatch::Instance& instance, const Lighting& lighting,
                             float glowShare)

@@ -18,7 +18,9 @@ public:
     SlabPicture() = default;
     SlabPicture(const SlabPicture&) = delete;
     SlabPicture& operator=(const SlabPicture&) = delete;
-    ~SlabPicture();
+    // The picture is kept for as long as the process, like the meshes' buffers: meshes last as long as their models,
+    // and the last go after the context.
+    ~SlabPicture() = default;
 
     /// The picture of the slab's tops for this copy, in the windows' order of channels and sampled at the nearest
     /// texel. It is made again only when the copy's colours or light differ from the last.

@@ -793,9 +793,9 @@ TEST_F(FrameTest, AGroundThatFillsThePictureHidesOnlyWhatLiesWhollyBeneathIt)
 }
 
 // A ground that fills the picture is drawn the same, pixel for pixel, whether its triangles are filled or, on a
-// software renderer, a picture of its tops is laid: in any light, tint, turn of hue or wash, with what glows on it, and
-// with what sinks into it hidden below its top. An outline, which the picture would leave out, keeps it to its
-// triangles.
+// software renderer, a picture of its tops is laid: at either resolution, in any light, tint, turn of hue or wash, with
+// what glows on it and its halo, with what sinks into it hidden below its top, and mirrored. An outline, which the
+// picture would leave out, keeps it to its triangles.
 TEST_F(FrameTest, AGroundThatFillsThePictureLooksTheSameLaidAsAPicture)
 {
     const OwnModels models({{"Fields", "voxel 1\norigin 0 0 0\ncolor a=3080ff b=ff8020 c=20c040\nglow g=ffe080\n"
@@ -804,19 +804,67 @@ TEST_F(FrameTest, AGroundThatFillsThePictureLooksTheSameLaidAsAPicture)
     // Half sunk, and leaning: its sides below the ground's top would show beside it.
     Shape("Cube", "color: red", {-2, 0, 8}, 2);
     Shape("Cube", "color: white, glow: 1", {2, 1, 2}, 1);
-    for (const char* material : {"color: '#E0C0A0'", "lit: false, hueU: 0.5, hueW: 0.8, glowTexColor: '#FF8000'",
-                                 "color: '#8C96AD', glowColor: '#4060FF', glowPower: 1.5"}) {
-        ModelRenderer& triangles = Shape("Fields", fmt::format("{}, outline: 0.01", material), {0, 0, 0}, 1);
-        const Snapshot drawn = device.CaptureScreen();
-        triangles.Owner().SetActive(false);
-        ModelRenderer& laid = Shape("Fields", material, {0, 0, 0}, 1);
+    camera.Owner().Add<Glow>().intensity = 2;
+    struct Case {
+        const char* material;
+        Vec3 scale{1};
+    };
+    const Case cases[]{
+        {"color: '#E0C0A0'"},
+        {"lit: false, hueU: 0.5, hueW: 0.8, glowTexColor: '#FF8000'"},
+        {"color: '#8C96AD', glowColor: '#4060FF', glowPower: 1.5"},
+        // Shares that fall halfway between two steps of a byte, in the colour and in the glow.
+        {"lit: false, color: [0.7, 0.3, 0.5, 1], glow: 0.7"},
+        // Upside down, its undersides face the viewer.
+        {"color: '#E0C0A0'", {1, -1, 1}},
+        {"color: '#E0C0A0'", {-1, 1, -1}},
+    };
+    const auto shotOf = [&](std::string_view material, Vec3 scale) {
+        ModelRenderer& ground = Shape("Fields", material, {0, 0, 0}, 1);
+        ground.Owner().SetLocalScale(scale);
         const Snapshot shot = device.CaptureScreen();
-        laid.Owner().SetActive(false);
-        int differing = 0;
-        for (size_t byte = 0; byte < shot.pixels.size(); ++byte)
-            differing += shot.pixels[byte] != drawn.pixels[byte];
-        EXPECT_EQ(differing, 0) << material;
+        ground.Owner().SetActive(false);
+        return shot;
+    };
+    for (const float resolution : {1.0f, 0.75f}) {
+        camera.resolution = resolution;
+        for (const Case& test : cases) {
+            const Snapshot drawn = shotOf(fmt::format("{}, outline: 0.01", test.material), test.scale);
+            const Snapshot laid = shotOf(test.material, test.scale);
+            int differing = 0;
+            for (size_t byte = 0; byte < laid.pixels.size(); ++byte)
+                differing += laid.pixels[byte] != drawn.pixels[byte];
+            EXPECT_EQ(differing, 0) << test.material << " " << test.scale.y << " at " << resolution;
+        }
     }
+}
+
+// Models painted within a clip stay within it, and so does what is painted after them: even a ground that fills the
+// screen, which a camera's picture would have laid as a picture of its tops.
+TEST_F(FrameTest, AGroundPaintedWithinAClipStaysWithinIt)
+{
+    const OwnModels models({{"Fields", "voxel 1\norigin 0 0 0\ncolor a=3080ff\nbox a -8 0 -8 8 0 18"}});
+    ModelRenderer& ground = Shape("Fields", "lit: false", {0, 0, 0}, 1);
+    ground.Owner().layer = Layer::Named("Far");
+    struct Clipped : Overlay {
+        int DrawOrder() const override { return 5; }
+        void Paint(Painter& painter) override
+        {
+            const glm::vec2 size(painter.ScreenSize());
+            painter.SetClip(PixelRect{{0, 0}, {size.x, size.y / 2}});
+            constexpr float pixelsPerUnit = 20;
+            painter.Objects(*root,
+                            glm::scale(glm::translate(Mat4(1), {size.x / 2, 0, size.y / 2}), Vec3(pixelsPerUnit)));
+            painter.Picture(nullptr, {{0, size.y / 4}, size}, Vec4(0, 1, 0, 1));
+        }
+        Object* root = nullptr;
+    } clipped;
+    clipped.root = &ground.Owner();
+    // The view reaches from -5 to 15: a quarter of the way up, the picture begins, and halfway, the clip ends.
+    EXPECT_EQ(At(0, -3), (Rgb{0x30, 0x80, 0xff}));
+    EXPECT_EQ(At(0, 2), green);
+    EXPECT_EQ(At(0, 6), black);
+    EXPECT_EQ(At(0, 12), black);
 }
 
 } // namespace
