@@ -163,6 +163,7 @@ DrawList& DrawList::Begin(const View& view, const gl::Target& target, float opac
     list.solids.clear();
     list.layers.clear();
     list.vertices.clear();
+    list.glowing.clear();
     return list;
 }
 
@@ -203,7 +204,9 @@ void DrawList::AddMesh(const Mesh& mesh, const Material& material, const glm::ma
     instances.push_back(InstanceOf(mesh, material, pose, anchor));
     rims.push_back(RimOf(mesh, material, scale));
 
-    if (material.blend == Blend::Opaque && opacity >= 1.0f) {
+    const bool isSolid = material.blend == Blend::Opaque && opacity >= 1.0f;
+    NoteGlow(mesh, material, isSolid);
+    if (isSolid) {
         solids.push_back(copy);
         return;
     }
@@ -235,6 +238,34 @@ gl::MeshBatch::Instance DrawList::InstanceOf(const Mesh& mesh, const Material& m
             material.Wash(),
             {glm::vec3(ToVec4(material.glowTexColor)), material.glowTexStrength},
             {material.hueU, material.hueW, material.glow, isOpaque && opacity >= 1.0f ? 0.0f : 1.0f}};
+}
+
+void DrawList::NoteGlow(const Mesh& mesh, const Material& material, bool isSolid)
+{
+    if (!glows)
+        return;
+    const gl::MeshBatch::Instance& instance = instances.back();
+    const RimReach& rim = rims.back();
+    // An opaque copy leaves its own glow in the alpha, and its rim the rim colour's; a see-through one only adds what
+    // its blend's glow lets through.
+    const bool rimGlows = isSolid && rim.width > 0.0f && material.rimColor.a > 0.0f;
+    const bool glowsItself = isSolid ? (mesh.HasGlowingSurface() && instance.accent.w > 0.0f) ||
+                                           instance.finish.z > 0.0f || instance.wash.a > 0.0f
+                                     : material.glow > 0.0f;
+    if (!rimGlows && !glowsItself)
+        return;
+    // A rim's corners swell by up to twice its width along each axis.
+    const glm::vec3 swell(rimGlows ? 2.0f * rim.width : 0.0f);
+    const glm::vec3 centre = (mesh.Low() + mesh.High()) * 0.5f;
+    const glm::vec3 half = (mesh.High() - mesh.Low()) * 0.5f + swell;
+    const auto span = [&](const glm::vec4& row) {
+        const float middle = glm::dot(glm::vec3(row), centre) + row.w;
+        const float reach = glm::dot(glm::abs(glm::vec3(row)), half);
+        return glm::vec2(middle - reach, middle + reach);
+    };
+    const glm::vec2 across = span(instance.toClip[0]);
+    const glm::vec2 up = span(instance.toClip[1]);
+    glowing.emplace_back(across.x, up.x, across.y, up.y);
 }
 
 DrawList::RimReach DrawList::RimOf(const Mesh& mesh, const Material& material, float scale) const
@@ -311,6 +342,15 @@ void DrawList::AddVertices(const std::array<FlatVertex, 4>& quad)
         return;
     vertices.insert(vertices.end(), quad.begin(), quad.end());
     layers.back().vertexCount += quad.size();
+    if (glows && layers.back().style.glow > 0.0f) {
+        glm::vec2 low(quad[0].position);
+        glm::vec2 high = low;
+        for (const FlatVertex& corner : quad) {
+            low = glm::min(low, glm::vec2(corner.position));
+            high = glm::max(high, glm::vec2(corner.position));
+        }
+        glowing.emplace_back(low, high);
+    }
 }
 
 void DrawList::Draw(const Lighting& lighting)

@@ -40,6 +40,8 @@ public:
     float Magnification() const { return magnification; }
 
     bool IsEmpty() const { return instances.empty() && vertices.empty(); }
+    /// Boxes in clip space, lowest corner and then highest, outside which nothing that has been added glows.
+    std::span<const glm::vec4> Glowing() const { return glowing; }
     float PixelsPerUnit() const { return static_cast<float>(target.size.y) / view.size.y; }
     const View& CurrentView() const { return view; }
 
@@ -116,6 +118,8 @@ private:
     void DrawRims();
     void AddLayer(const gl::QuadBatch::Style& style, int order, const glm::vec3& position, int rank = 0);
     void AddVertices(const std::array<FlatVertex, 4>& quad);
+    /// Notes where the copy just added may glow, if it may.
+    void NoteGlow(const Mesh& mesh, const Material& material, bool isSolid);
     glm::vec3 Magnified(const glm::vec3& point) const;
     glm::mat4 Magnified(const glm::mat4& pose) const;
 
@@ -142,6 +146,7 @@ private:
     std::vector<MeshCopy> solids;
     std::vector<Layer> layers;
     std::vector<FlatVertex> vertices;
+    std::vector<glm::vec4> glowing;
 };
 
 } // namespace engine

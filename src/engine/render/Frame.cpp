@@ -125,8 +125,8 @@ bool StartPicture(const Camera& camera, const View& view, glm::ivec2 screenSize,
     return true;
 }
 
-void DrawWorld(const Camera& camera, const View& view, glm::ivec2 screenSize, const gl::Target& target,
-               const Lighting& lighting)
+const DrawList& DrawWorld(const Camera& camera, const View& view, glm::ivec2 screenSize, const gl::Target& target,
+                          const Lighting& lighting)
 {
     const bool isDepthLeft = camera.clears && StartPicture(camera, view, screenSize, target, lighting);
     DrawList& list = DrawList::Begin(view, target);
@@ -138,6 +138,7 @@ void DrawWorld(const Camera& camera, const View& view, glm::ivec2 screenSize, co
     if (isDepthLeft || (!camera.clears && !list.IsEmpty()))
         target.ClearDepth();
     list.Draw(lighting);
+    return list;
 }
 
 void DrawCamera(const Camera& camera, const gl::Target& screen, const Lighting& lighting)
@@ -151,9 +152,9 @@ void DrawCamera(const Camera& camera, const gl::Target& screen, const Lighting& 
 
     const Glow* glow = camera.Owner().Get<Glow>();
     if (glow && glow->IsLive() && camera.clears) {
-        DrawWorld(camera, view, screen.size, Workspace().Prepare(size), lighting);
+        const DrawList& list = DrawWorld(camera, view, screen.size, Workspace().Prepare(size), lighting);
         gl::Filters::Shared().StretchWithGlow(Workspace(), target, view.size, glow->intensity,
-                                              glow->quality == Glow::Quality::High);
+                                              glow->quality == Glow::Quality::High, list.Glowing());
     } else if (size != target.size) {
         DrawWorld(camera, view, screen.size, Workspace().Prepare(size), lighting);
         gl::Filters::Shared().Stretch(Workspace(), target);

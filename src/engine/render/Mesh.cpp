@@ -6,6 +6,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
 #include <bit>
 
 namespace engine {
@@ -135,6 +136,7 @@ Mesh::Mesh(Form form, float unit, float radius, std::vector<Vertex> vertices, st
             high = glm::max(high, PositionOf(vertex));
         }
     }
+    hasGlowingSurface = std::ranges::any_of(this->vertices, [](const Vertex& vertex) { return vertex.color.a > 0; });
     if (form == Form::Boxy)
         indices = GroupedBySide(indices);
     // A sixteen-bit index reaches vertex 65535.

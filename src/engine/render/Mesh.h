@@ -56,6 +56,8 @@ public:
     /// The corners of a box round all its vertices, in its own space.
     glm::vec3 Low() const { return low; }
     glm::vec3 High() const { return high; }
+    /// Whether any of its surface glows by itself, as a model's glowing voxels do.
+    bool HasGlowingSurface() const { return hasGlowingSurface; }
     /// A layer that fills the mesh's footprint, for a voxel mesh that has one.
     const std::optional<VoxelCover>& Cover() const { return cover; }
     /// The tops of a voxel mesh that is that layer alone.
@@ -110,6 +112,7 @@ private:
     float radius = 0.0f;
     glm::vec3 low{0.0f};
     glm::vec3 high{0.0f};
+    bool hasGlowingSurface = false;
     std::optional<VoxelCover> cover;
     std::optional<VoxelSlab> slab;
     mutable std::unique_ptr<SlabPicture> slabPicture;

@@ -312,7 +312,10 @@ TEST_F(FrameTest, ClearingOrStretchingOntoARectangleOfAFramebufferLeavesTheRestA
         {"clear", [](const gl::Target& middle) { middle.Clear(Vec4(0, 0, 1, 1)); }},
         {"stretch", [&](const gl::Target& middle) { gl::Filters::Shared().Stretch(picture, middle); }},
         {"stretch with glow",
-         [&](const gl::Target& middle) { gl::Filters::Shared().StretchWithGlow(picture, middle, {4, 3}, 1, false); }},
+         [&](const gl::Target& middle) {
+             const glm::vec4 everywhere(-1, -1, 1, 1);
+             gl::Filters::Shared().StretchWithGlow(picture, middle, {4, 3}, 1, false, {&everywhere, 1});
+         }},
     };
     for (const auto& [way, draw] : ways) {
         const gl::Target whole = window.Prepare(size);
@@ -505,6 +508,43 @@ TEST_F(FrameTest, AHaloFillsOnlyPartOfTheRoomThatAPixelHasLeft)
             EXPECT_EQ(lifted[1], lifted[2]) << where;
             EXPECT_EQ(At(-4, 0), (Rgb{128, 128, 128})) << where;
         }
+    }
+}
+
+// A halo is worked out only near what may glow, and comes out the same, pixel for pixel, as one worked out over the
+// whole picture: round a glowing model, a glowing sprite and a glowing rim, near the picture's edges or its middle, at
+// either resolution. A strong glow shows the faintest edge of a halo.
+TEST_F(FrameTest, AHaloWorkedOutOnlyRoundWhatGlowsIsTheWholeHalo)
+{
+    camera.backgroundColor = Color::FromRgb(0x303030);
+    Glow& glow = camera.Owner().Add<Glow>();
+    glow.intensity = 10;
+    Shape("Cube", "color: red, lit: false, glow: 1", {-5.3f, 0, 14.7f}, 0.3f);
+    Make<SpriteRenderer>("{sprite: Sprites/Soft, color: '#40FF80', size: [0.6, 0.6], "
+                         "material: {blend: Additive, lit: false, glow: 1}}",
+                         {0.37f, 0, 4.81f});
+    Shape("Cube", "color: white, outline: 0.05, rimColor: '#00FFFF80', rimPixels: 2", {4.1f, 0, -3.9f}, 0.8f);
+    Shape("Cube", "color: '#405060', lit: false", {0, -3, 5}, 1).Owner().SetLocalScale({30, 0.5f, 40});
+    // Hidden under the plate, it makes the halo be worked out everywhere.
+    ModelRenderer& everywhere = Shape("Cube", "color: white, glow: 1", {0, -6, 5}, 1);
+    everywhere.Owner().SetLocalScale({30, 0.5f, 40});
+    for (const float resolution : {1.0f, 0.75f}) {
+        camera.resolution = resolution;
+        everywhere.Owner().SetActive(true);
+        const Snapshot whole = device.CaptureScreen();
+        everywhere.Owner().SetActive(false);
+        const Snapshot near = device.CaptureScreen();
+        glow.SetEnabled(false);
+        const Snapshot without = device.CaptureScreen();
+        glow.SetEnabled(true);
+        int differing = 0;
+        int lifted = 0;
+        for (size_t byte = 0; byte < whole.pixels.size(); ++byte) {
+            differing += near.pixels[byte] != whole.pixels[byte];
+            lifted += near.pixels[byte] != without.pixels[byte];
+        }
+        EXPECT_EQ(differing, 0) << "at " << resolution;
+        EXPECT_GT(lifted, 3000) << "at " << resolution;
     }
 }
 

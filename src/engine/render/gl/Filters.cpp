@@ -12,6 +12,13 @@ constexpr float blurDensity = 9.6f;
 constexpr int wideHaloFactor = 3;
 constexpr float haloGain = 1.9f;
 
+/// A halo is worked out only so many of its pixels round what glows, and one of the picture's pixels more. That is as
+/// far as its passes reach together, with a little to spare: the extract a quarter of a pixel and one of the picture's,
+/// each blur 4.23 along its way, and the lift one.
+constexpr float haloReach = 6.0f;
+/// The grid, in the halo's pixels, whose cells a halo is worked out in.
+constexpr int haloCell = 4;
+
 // The corners in turn round the rectangle, a fan of two triangles: a software renderer takes a rectangle drawn so for
 // what it is, and fills it tile by tile.
 // A placed cover samples a part of its picture, `uvPlacement` being the part's size and then its corner.
@@ -49,13 +56,25 @@ out vec4 result;
 
 void main() { result = tint; })";
 
+// The passes of a halo are drawn in patches: rectangles of two triangles each, whose corners are shares of the target.
+constexpr std::string_view patchShader = R"(
+layout(location = 0) in vec2 corner;
+
+void main() { gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0); })";
+
+// They take where a pixel lies on their target from the pixel's own place, not from the patches' corners, so that it
+// comes out the same however the target is cut into patches.
+constexpr std::string_view placeFunction = R"(
+uniform vec2 pixelShare;
+vec2 Place() { return gl_FragCoord.xy * pixelShare; }
+)";
+
 constexpr std::string_view extractShader = R"(
-in vec2 uv;
 out vec4 result;
 
 vec3 Glow(float across, float up)
 {
-    vec4 pixel = texture(picture, uv + stride * vec2(across, up));
+    vec4 pixel = texture(picture, Place() + stride * vec2(across, up));
     return pixel.rgb * pixel.a;
 }
 
@@ -70,18 +89,22 @@ vec4 Lift(vec4 halo) { return vec4(min(halo.rgb * strength, 0.85), 1.0); }
 // A nine-pixel Gaussian in five samples, each outer one placed between two pixels. The last pass of a halo's blur can
 // work its lift out too.
 constexpr std::string_view blurShader = R"(
-in vec2 uv;
 out vec4 result;
 
-vec4 Pair(float reach) { return texture(picture, uv + stride * reach) + texture(picture, uv - stride * reach); }
+vec4 Pair(float reach) { return texture(picture, Place() + stride * reach) + texture(picture, Place() - stride * reach); }
 
 void main()
 {
-    result = texture(picture, uv) * 0.2270 + Pair(1.3846) * 0.3162 + Pair(3.2308) * 0.0703;
+    result = texture(picture, Place()) * 0.2270 + Pair(1.3846) * 0.3162 + Pair(3.2308) * 0.0703;
 #ifdef LIFT
     result = Lift(result);
 #endif
 })";
+
+constexpr std::string_view placedCopyShader = R"(
+out vec4 result;
+
+void main() { result = texture(picture, Place()); })";
 
 constexpr std::string_view liftShader = R"(
 in vec2 uv;
@@ -112,6 +135,16 @@ glm::ivec2 BlurSize(glm::vec2 viewSize)
     return glm::clamp(viewSize * blurDensity, 16.0f, 512.0f);
 }
 
+/// Six corners to each rectangle, which a software renderer takes two triangles at a time for the rectangle they make.
+void AddCorners(std::vector<glm::vec2>& corners, std::span<const glm::vec4> rectangles)
+{
+    for (const glm::vec4& rectangle : rectangles) {
+        const glm::vec2 low(rectangle.x, rectangle.y);
+        const glm::vec2 high(rectangle.z, rectangle.w);
+        corners.insert(corners.end(), {low, {high.x, low.y}, high, low, high, {low.x, high.y}});
+    }
+}
+
 } // namespace
 
 Filters& Filters::Shared()
@@ -124,12 +157,24 @@ Filters& Filters::Shared()
 Filters::Filters()
     : copy(coverShader, copyShader, filterInputs),
       placedCopy(coverShader, copyShader, fmt::format("{}#define PLACED", filterInputs)),
-      extract(coverShader, extractShader, filterInputs), blur(coverShader, blurShader, filterInputs),
-      liftingBlur(coverShader, blurShader, fmt::format("{}{}#define LIFT", filterInputs, liftFunction)),
+      extract(patchShader, fmt::format("{}{}", placeFunction, extractShader), filterInputs),
+      blur(patchShader, fmt::format("{}{}", placeFunction, blurShader), filterInputs),
+      liftingBlur(patchShader, fmt::format("{}{}", placeFunction, blurShader),
+                  fmt::format("{}{}#define LIFT", filterInputs, liftFunction)),
       lift(coverShader, liftShader, fmt::format("{}{}", filterInputs, liftFunction)),
+      laidLift(patchShader, fmt::format("{}{}", placeFunction, placedCopyShader), filterInputs),
       lay(coverShader, layShader, filterInputs), shade(coverShader, shadeShader, filterInputs),
-      tint(coverShader, tintShader, filterInputs), emptyVertexArray(NewVertexArray())
+      tint(coverShader, tintShader, filterInputs), emptyVertexArray(NewVertexArray()), wholeArray(NewVertexArray()),
+      wholeBuffer(NewBuffer()), patchArray(NewVertexArray()), patchBuffer(NewBuffer())
 {
+    AddCorners(patchCorners, Patches().Rectangles());
+    glBindVertexArray(wholeArray);
+    glBindBuffer(GL_ARRAY_BUFFER, wholeBuffer);
+    Upload(GL_ARRAY_BUFFER, patchCorners, GL_STATIC_DRAW);
+    SetAttribute(0, 2, sizeof(glm::vec2), 0);
+    glBindVertexArray(patchArray);
+    glBindBuffer(GL_ARRAY_BUFFER, patchBuffer);
+    SetAttribute(0, 2, sizeof(glm::vec2), 0);
     lay.Use();
     glUniform1i(lay.Uniform("halo"), 1);
 }
@@ -145,22 +190,34 @@ void Filters::Stretch(const Surface& picture, const Target& target)
     Present(canvas, target);
 }
 
-void Filters::StretchWithGlow(Surface& picture, const Target& target, glm::vec2 viewSize, float intensity, bool isWide)
+void Filters::StretchWithGlow(Surface& picture, const Target& target, glm::vec2 viewSize, float intensity, bool isWide,
+                              std::span<const glm::vec4> glowing)
 {
+    // A halo is black wherever nothing glows near, and the lift that it gives is then nothing: only the patches round
+    // what glows are worked out, and where nothing glows, the picture is only stretched.
+    if (glowing.empty()) {
+        Stretch(picture, target);
+        return;
+    }
     glDisable(GL_BLEND);
     SetDepth(Depth::Ignore);
     const Target haloTarget = halo.Prepare(BlurSize(viewSize));
+    const glm::vec2 haloPixel = 1.0f / glm::vec2(haloTarget.size);
+    // The wide halo reaches farther, and is worked out whole.
+    const Patches patches = isWide ? Patches()
+                                   : Patches::Round(glowing, haloReach * haloPixel + 1.0f / glm::vec2(picture.Size()),
+                                                    haloPixel * float(haloCell));
     extract.Use();
     glUniform2f(extract.Uniform("stride"), 0.25f / float(haloTarget.size.x), 0.25f / float(haloTarget.size.y));
     picture.BindTexture();
-    Cover(haloTarget);
+    Fill(extract, haloTarget, patches);
 
     // The lift is left in `lifted`.
     const Surface* lifted = &halo;
     if (!isWide) {
         liftingBlur.Use();
         glUniform1f(liftingBlur.Uniform("strength"), intensity * haloGain);
-        Blur(halo, haloScratch, liftingBlur);
+        Blur(halo, haloScratch, liftingBlur, patches);
     } else {
         Blur(halo, haloScratch);
         Stretch(halo, wideHalo.Prepare(haloTarget.size / wideHaloFactor));
@@ -186,16 +243,17 @@ void Filters::StretchWithGlow(Surface& picture, const Target& target, glm::vec2 
         Cover(target);
         return;
     }
-    // Two plain copies, which a software renderer draws several times as quickly as one pass that samples both and
-    // lays the lift on for every pixel of the target: the lift onto the picture at its own size, through a binding
-    // without the depth, and then the picture onto the canvas.
-    copy.Use();
+    // Two passes, which a software renderer draws several times as quickly as one that samples both and lays the lift
+    // on for every pixel of the target: the lift onto the picture at its own size, in the patches, through a binding
+    // without the depth, and then a plain copy of the picture onto the canvas.
+    laidLift.Use();
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_ONE_MINUS_DST_COLOR, GL_ONE, GL_ZERO, GL_ONE);
     lifted->BindTexture();
-    Cover(picture.ColorOnly());
+    Cover(laidLift, picture.ColorOnly(), patches);
     glDisable(GL_BLEND);
     const Target canvas = CanvasFor(target);
+    copy.Use();
     picture.BindTexture();
     Cover(canvas);
     Present(canvas, target);
@@ -236,21 +294,21 @@ void Filters::CastShadows(const Target& target, glm::vec2 offset, float depth, f
 
 void Filters::Blur(Surface& surface, Surface& scratch)
 {
-    Blur(surface, scratch, blur);
+    Blur(surface, scratch, blur, Patches());
 }
 
-void Filters::Blur(Surface& surface, Surface& scratch, const Program& up)
+void Filters::Blur(Surface& surface, Surface& scratch, const Program& up, const Patches& patches)
 {
     const glm::ivec2 size = surface.Size();
     const Target across = scratch.Prepare(size);
     blur.Use();
     glUniform2f(blur.Uniform("stride"), 1.0f / float(size.x), 0.0f);
     surface.BindTexture();
-    Cover(across);
+    Fill(blur, across, patches);
     up.Use();
     glUniform2f(up.Uniform("stride"), 0.0f, 1.0f / float(size.y));
     scratch.BindTexture();
-    Cover(surface.Prepare(size));
+    Fill(up, surface.Prepare(size), patches);
 }
 
 void Filters::Copy(GLuint picture, const Target& target, const glm::vec4& uvPlacement)
@@ -268,6 +326,30 @@ void Filters::Cover(const Target& target) const
     target.Bind();
     glBindVertexArray(emptyVertexArray);
     glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+}
+
+void Filters::Cover(const Program& program, const Target& target, const Patches& patches)
+{
+    glUniform2f(program.Uniform("pixelShare"), 1.0f / float(target.size.x), 1.0f / float(target.size.y));
+    target.Bind();
+    if (patches.IsWhole()) {
+        glBindVertexArray(wholeArray);
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+        return;
+    }
+    patchCorners.clear();
+    AddCorners(patchCorners, patches.Rectangles());
+    glBindVertexArray(patchArray);
+    glBindBuffer(GL_ARRAY_BUFFER, patchBuffer);
+    Upload(GL_ARRAY_BUFFER, patchCorners, GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(patchCorners.size()));
+}
+
+void Filters::Fill(const Program& program, const Target& target, const Patches& patches)
+{
+    if (!patches.IsWhole())
+        target.Clear(glm::vec4(0.0f));
+    Cover(program, target, patches);
 }
 
 Target Filters::CanvasFor(const Target& target)

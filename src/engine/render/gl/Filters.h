@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/render/gl/Patches.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/Surface.h"
+
+#include <span>
+#include <vector>
 
 namespace engine::gl {
 
@@ -14,8 +18,10 @@ public:
     void Stretch(const Surface& picture, const Target& target);
 
     /// Stretches the picture over the target with a halo round whatever its alpha marks as glowing. The wide glow adds
-    /// a second, broader halo. On a software renderer the picture itself takes the halo.
-    void StretchWithGlow(Surface& picture, const Target& target, glm::vec2 viewSize, float intensity, bool isWide);
+    /// a second, broader halo. On a software renderer the picture itself takes the halo. `glowing` holds boxes, in clip
+    /// space, outside which nothing in the picture glows.
+    void StretchWithGlow(Surface& picture, const Target& target, glm::vec2 viewSize, float intensity, bool isWide,
+                         std::span<const glm::vec4> glowing);
 
     /// Copies a part of a picture over the whole target, with `uvPlacement` the part's size and then its corner.
     void Copy(GLuint picture, const Target& target, const glm::vec4& uvPlacement);
@@ -33,9 +39,13 @@ private:
     Filters();
     /// The result is left in `surface`.
     void Blur(Surface& surface, Surface& scratch);
-    /// With `up` for the second pass, which blurs up the picture.
-    void Blur(Surface& surface, Surface& scratch, const Program& up);
+    /// With `up` for the second pass, which blurs up the picture, only in the patches. The rest turns black.
+    void Blur(Surface& surface, Surface& scratch, const Program& up, const Patches& patches);
     void Cover(const Target& target) const;
+    /// Draws only in the patches of the target, with a program of a halo's passes, which is in use.
+    void Cover(const Program& program, const Target& target, const Patches& patches);
+    /// The same, and clears the rest of the target to black.
+    void Fill(const Program& program, const Target& target, const Patches& patches);
     /// Where to draw a pass that covers `target`. A software renderer takes its quicker path only onto a target of
     /// colour alone, so there a pass for one with depth, such as the screen, is drawn on a canvas first.
     Target CanvasFor(const Target& target);
@@ -48,10 +58,17 @@ private:
     Program blur;
     Program liftingBlur;
     Program lift;
+    /// The halo's lift, laid on the picture itself.
+    Program laidLift;
     Program lay;
     Program shade;
     Program tint;
     GLuint emptyVertexArray;
+    GLuint wholeArray;
+    GLuint wholeBuffer;
+    GLuint patchArray;
+    GLuint patchBuffer;
+    std::vector<glm::vec2> patchCorners;
     Surface halo;
     Surface haloScratch;
     Surface wideHalo;
