@@ -45,6 +45,8 @@ TEST(PatchesTest, TheRectanglesCoverEachCellThatABoxReachesOnce)
         {"a point, widened", {{0.0f, 0.0f, 0.0f, 0.0f}}, 0.1f, "0000 0110 0110 0000"},
         {"partly beyond the edge", {{0.6f, 0.6f, 3.0f, 3.0f}}, 0.0f, "0000 0000 0000 0001"},
         {"wholly beyond it", {{1.2f, -1.0f, 2.0f, 1.0f}}, 0.0f, "0000 0000 0000 0000"},
+        {"farther beyond it than a whole number counts", {{1e10f, -1.0f, 2e10f, 1.0f}}, 0.0f, "0000 0000 0000 0000"},
+        {"as far the other way", {{-2e10f, -1.0f, -1e10f, 1.0f}}, 0.0f, "0000 0000 0000 0000"},
         {"inside out", {{0.5f, 0.5f, -0.5f, -0.5f}}, 0.0f, "0000 0000 0000 0000"},
         {"not a number", {{nan, -1.0f, 1.0f, 1.0f}}, 0.0f, "0000 0000 0000 0000"},
         {"a ring",
@@ -57,6 +59,13 @@ TEST(PatchesTest, TheRectanglesCoverEachCellThatABoxReachesOnce)
         EXPECT_EQ(Coverage(patches), test.cells) << test.what;
         EXPECT_EQ(patches.IsEmpty(), std::string(test.cells).find('1') == std::string::npos) << test.what;
     }
+}
+
+// Cells finer than is worth it are taken coarser, and still reach the far edges.
+TEST(PatchesTest, AFinerGridThanIsWorthItStillReachesThePicturesFarEdges)
+{
+    const glm::vec4 corner(0.6f, 0.6f, 1.0f, 1.0f);
+    EXPECT_EQ(Coverage(Patches::Round({&corner, 1}, glm::vec2(0.0f), glm::vec2(0.0001f))), "0000 0000 0000 0001");
 }
 
 TEST(PatchesTest, WhatCoversThePictureIsOneWholeRectangleEvenWhereCellsOverhangIt)

@@ -20,8 +20,9 @@ bool Patches::IsWhole() const
 
 Patches Patches::Round(std::span<const glm::vec4> boxes, glm::vec2 reach, glm::vec2 cell)
 {
-    const glm::vec2 cellsPerShare = 1.0f / cell;
-    const glm::ivec2 cells = glm::clamp(glm::ivec2(glm::ceil(cellsPerShare)), 1, maxCells);
+    // A finer grid is taken coarser, so that its cells still reach the far edges.
+    const glm::vec2 cellsPerShare = glm::min(1.0f / cell, float(maxCells));
+    const glm::ivec2 cells = glm::max(glm::ivec2(glm::ceil(cellsPerShare)), 1);
     std::vector<char> marked(size_t(cells.x) * size_t(cells.y), 0);
     for (const glm::vec4& box : boxes) {
         const glm::vec2 low = (glm::vec2(box.x, box.y) * 0.5f + 0.5f - reach) * cellsPerShare;
@@ -29,9 +30,9 @@ Patches Patches::Round(std::span<const glm::vec4> boxes, glm::vec2 reach, glm::v
         // Also a box that is not a number, or is turned inside out, reaches nowhere.
         if (!(low.x < high.x && low.y < high.y))
             continue;
-        const glm::ivec2 first = glm::clamp(glm::ivec2(glm::floor(glm::max(low, -1.0f))), glm::ivec2(0), cells);
-        const glm::ivec2 end =
-            glm::clamp(glm::ivec2(glm::ceil(glm::min(high, glm::vec2(cells) + 1.0f))), glm::ivec2(0), cells);
+        // Kept on the grid before they become whole numbers, which a box far beyond it would overflow.
+        const glm::ivec2 first(glm::floor(glm::clamp(low, glm::vec2(0.0f), glm::vec2(cells))));
+        const glm::ivec2 end(glm::ceil(glm::clamp(high, glm::vec2(0.0f), glm::vec2(cells))));
         for (int row = first.y; row < end.y; ++row)
             std::fill_n(marked.begin() + ptrdiff_t(row * cells.x + first.x), std::max(end.x - first.x, 0), 1);
     }
