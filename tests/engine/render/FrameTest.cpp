@@ -512,39 +512,126 @@ TEST_F(FrameTest, AHaloFillsOnlyPartOfTheRoomThatAPixelHasLeft)
 }
 
 // A halo is worked out only near what may glow, and comes out the same, pixel for pixel, as one worked out over the
-// whole picture: round a glowing model, a glowing sprite and a glowing rim, near the picture's edges or its middle, at
-// either resolution. A strong glow shows the faintest edge of a halo.
+// whole picture, round each kind of thing that leaves glow in the picture, at the picture's edges and at any place on
+// the grid of cells that it is worked out in: at full resolution, at three quarters', and with a picture smaller than
+// its halo. A strong glow shows the faintest edge of a halo. Each scene follows another that glowed elsewhere, so what
+// an earlier halo left must not show either.
 TEST_F(FrameTest, AHaloWorkedOutOnlyRoundWhatGlowsIsTheWholeHalo)
 {
     camera.backgroundColor = Color::FromRgb(0x303030);
     Glow& glow = camera.Owner().Add<Glow>();
     glow.intensity = 10;
-    Shape("Cube", "color: red, lit: false, glow: 1", {-5.3f, 0, 14.7f}, 0.3f);
-    Make<SpriteRenderer>("{sprite: Sprites/Soft, color: '#40FF80', size: [0.6, 0.6], "
-                         "material: {blend: Additive, lit: false, glow: 1}}",
-                         {0.37f, 0, 4.81f});
-    Shape("Cube", "color: white, outline: 0.05, rimColor: '#00FFFF80', rimPixels: 2", {4.1f, 0, -3.9f}, 0.8f);
     Shape("Cube", "color: '#405060', lit: false", {0, -3, 5}, 1).Owner().SetLocalScale({30, 0.5f, 40});
-    // Hidden under the plate, it makes the halo be worked out everywhere.
-    ModelRenderer& everywhere = Shape("Cube", "color: white, glow: 1", {0, -6, 5}, 1);
-    everywhere.Owner().SetLocalScale({30, 0.5f, 40});
-    for (const float resolution : {1.0f, 0.75f}) {
-        camera.resolution = resolution;
-        everywhere.Owner().SetActive(true);
-        const Snapshot whole = device.CaptureScreen();
-        everywhere.Owner().SetActive(false);
-        const Snapshot near = device.CaptureScreen();
-        glow.SetEnabled(false);
-        const Snapshot without = device.CaptureScreen();
-        glow.SetEnabled(true);
-        int differing = 0;
-        int lifted = 0;
-        for (size_t byte = 0; byte < whole.pixels.size(); ++byte) {
-            differing += near.pixels[byte] != whole.pixels[byte];
-            lifted += near.pixels[byte] != without.pixels[byte];
+    // Hidden under the plate, each of them makes the halo be worked out everywhere, the one as a model and the other as
+    // a quad, so that the whole halo does not hang on either being noted.
+    std::array<Object*, 2> everywhere{
+        &Shape("Cube", "color: white, glow: 1", {0, -6, 5}, 1).Owner(),
+        &Make<SpriteRenderer>("{size: [30, 40], material: {glow: 1}}", {0, -6, 5}).Owner()};
+    everywhere[0]->SetLocalScale({30, 0.5f, 40});
+    for (Object* object : everywhere)
+        object->SetActive(false);
+
+    const auto sprite = [](std::string_view look, Vec3 at) -> Object& {
+        return Make<SpriteRenderer>(fmt::format("{{{}}}", look), at).Owner();
+    };
+    const auto bar = [](Vec3 at, Vec3 size) -> Object& {
+        Object& object = Shape("Cube", "color: white, lit: false, glow: 1, leans: false", at, 1).Owner();
+        object.SetLocalScale(size);
+        return object;
+    };
+    // A grid cell is four of the halo's pixels, 9.6 to a unit: bars a sixteenth of a cell apart in turn meet the
+    // grid at every place.
+    constexpr float cell = 4.0f / 9.6f;
+    const std::pair<const char*, std::function<std::vector<Object*>()>> scenes[] = {
+        {"a glowing model in a corner",
+         [&] {
+             return std::vector{&Shape("Cube", "color: red, lit: false, glow: 1", {-5.3f, 0, 14.7f}, 0.3f).Owner()};
+         }},
+        {"a model's glowing voxels",
+         [&] { return std::vector{&Make<ModelRenderer>("{model: Shots/BladeHilt}", {2, 0, 3}).Owner()}; }},
+        {"a model washed in light",
+         [&] {
+             return std::vector{
+                 &Shape("Cube", "color: '#203040', glowColor: white, glowPower: 2", {-3, 0, 0}, 1).Owner()};
+         }},
+        {"a see-through glowing model",
+         [&] {
+             return std::vector{&Shape("Cube", "color: '#FFFFFF80', blend: Alpha, glow: 1", {3, 0, 10}, 1).Owner()};
+         }},
+        {"an added glowing model",
+         [&] {
+             return std::vector{&Shape("Sphere", "color: '#FF8040', blend: Additive, glow: 1", {-2, 0, 6}, 1).Owner()};
+         }},
+        {"rims, square, turned and round",
+         [&] {
+             Object& turned =
+                 Shape("Cube", "color: white, rimColor: '#00FFFF80', rimPixels: 2", {-3, 0, 10}, 0.8f).Owner();
+             turned.SetEulerAngles({20, 40, 0});
+             return std::vector{
+                 &Shape("Cube", "color: white, outline: 0.05, rimColor: '#00FFFF80', rimPixels: 2", {4.1f, 0, -3.9f},
+                        0.8f)
+                      .Owner(),
+                 &turned,
+                 &Shape("Sphere", "color: white, rimColor: '#FF00FF', rimPixels: 3", {1, 0, 13}, 0.6f).Owner()};
+         }},
+        {"sprites of every blend",
+         [&] {
+             return std::vector{
+                 &sprite(
+                     "sprite: Sprites/Soft, color: '#40FF80', size: [0.6, 0.6], material: {blend: Additive, glow: 1}",
+                     {0.37f, 0, 4.81f}),
+                 &sprite("sprite: Sprites/Disc, color: '#FF4040', size: 0.8, material: {blend: Alpha, glow: 1}",
+                         {-4, 0, 12}),
+                 &sprite("color: '#4040FF', size: 0.5, material: {glow: 0.5}", {4, 0, 1})};
+         }},
+        {"a magnified glowing model",
+         [&] {
+             Object& magnified = Shape("Cube", "color: yellow, lit: false, glow: 1", {1, 0, -2}, 0.4f).Owner();
+             magnified.Add<Magnifier>().factor = 3;
+             return std::vector{&magnified};
+         }},
+        {"glowing bars across the grid",
+         [&] {
+             std::vector<Object*> bars;
+             for (int phase = 0; phase < 8; ++phase) {
+                 const float shift = cell * float(phase) / 16.0f;
+                 bars.push_back(
+                     &bar({-4.2f + float(phase % 4) * 2.8f + shift, 0, phase < 4 ? -2.5f : 2.0f}, {0.3f, 0.2f, 2.5f}));
+                 bars.push_back(&bar({phase % 2 ? 2.8f : -2.8f, 0, 6.0f + float(phase / 2) * 2.3f + cell / 2 + shift},
+                                     {2.4f, 0.2f, 0.3f}));
+             }
+             return bars;
+         }},
+        {"glowing models over the picture's edges",
+         [&] {
+             return std::vector{&bar({-5.6f, 0, 8}, Vec3(0.6f)), &bar({5.6f, 0, 2}, Vec3(0.6f)),
+                                &bar({-2, 0, -5}, Vec3(0.6f)), &bar({3, 0, 15}, Vec3(0.6f))};
+         }},
+    };
+    const auto differing = [](const Snapshot& a, const Snapshot& b) {
+        int count = 0;
+        for (size_t byte = 0; byte < a.pixels.size(); ++byte)
+            count += a.pixels[byte] != b.pixels[byte];
+        return count;
+    };
+    for (const auto& [scene, make] : scenes) {
+        const std::vector<Object*> made = make();
+        for (const float resolution : {1.0f, 0.75f, 0.3f}) {
+            camera.resolution = resolution;
+            const Snapshot near = device.CaptureScreen();
+            for (Object* object : everywhere)
+                object->SetActive(true);
+            const Snapshot whole = device.CaptureScreen();
+            for (Object* object : everywhere)
+                object->SetActive(false);
+            glow.SetEnabled(false);
+            const Snapshot without = device.CaptureScreen();
+            glow.SetEnabled(true);
+            EXPECT_EQ(differing(near, whole), 0) << scene << " at " << resolution;
+            EXPECT_GT(differing(near, without), 200) << scene << " at " << resolution;
         }
-        EXPECT_EQ(differing, 0) << "at " << resolution;
-        EXPECT_GT(lifted, 3000) << "at " << resolution;
+        for (Object* object : made)
+            object->SetActive(false);
     }
 }
 
