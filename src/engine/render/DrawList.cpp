@@ -254,8 +254,9 @@ void DrawList::NoteGlow(const Mesh& mesh, const Material& material, bool isSolid
                                      : material.glow > 0.0f;
     if (!rimGlows && !glowsItself)
         return;
-    // A rim's corners swell by up to twice its width along each axis.
-    const glm::vec3 swell(rimGlows ? 2.0f * rim.width : 0.0f);
+    // A rim moves each corner by its swell times the rim's width, and a swell, read as shares of a byte's largest
+    // value, is at most 1 along each axis.
+    const glm::vec3 swell(rimGlows ? rim.width : 0.0f);
     const glm::vec3 centre = (mesh.Low() + mesh.High()) * 0.5f;
     const glm::vec3 half = (mesh.High() - mesh.Low()) * 0.5f + swell;
     const auto span = [&](const glm::vec4& row) {
