@@ -635,6 +635,24 @@ TEST_F(FrameTest, AHaloWorkedOutOnlyRoundWhatGlowsIsTheWholeHalo)
     }
 }
 
+// A camera's halo is worked out only round what glows, but its passes are readied in the frames before anything does,
+// so that the first thing to glow in play waits on no compiling.
+TEST_F(FrameTest, AHaloIsReadiedBeforeAnythingGlows)
+{
+    Shape("Cube", "color: white");
+    Glow& glow = camera.Owner().Add<Glow>();
+    for (const auto quality : {Glow::Quality::Low, Glow::Quality::High}) {
+        glow.quality = quality;
+        EXPECT_EQ(At(-4, 0), black);
+        ModelRenderer& glowing = Shape("Cube", "color: red, glow: 1", {0, 0, 8});
+        gl::ReleaseReadyingCode();
+        const size_t handedBack = gl::ResidentFileBytes();
+        EXPECT_GT(At(1.15f, 8)[0], 40);
+        EXPECT_LT(gl::ResidentFileBytes(), handedBack + CodeRegrowth::enough) << int(quality);
+        glowing.Owner().SetActive(false);
+    }
+}
+
 TEST_F(FrameTest, TrailsAndWorldParticlesStayBehindTheirObject)
 {
     auto& system =

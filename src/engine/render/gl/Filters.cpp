@@ -194,19 +194,27 @@ void Filters::StretchWithGlow(Surface& picture, const Target& target, glm::vec2 
                               std::span<const glm::vec4> glowing)
 {
     // A halo is black wherever nothing glows near, and the lift that it gives is then nothing: only the patches round
-    // what glows are worked out, and where nothing glows, the picture is only stretched.
-    if (glowing.empty()) {
-        Stretch(picture, target);
-        return;
+    // what glows are worked out, and where nothing glows, the picture is only stretched. The wide halo reaches farther,
+    // and is worked out whole.
+    const glm::ivec2 haloSize = BlurSize(viewSize);
+    const glm::vec2 haloPixel = 1.0f / glm::vec2(haloSize);
+    Patches patches = isWide ? Patches()
+                             : Patches::Round(glowing, haloReach * haloPixel + 1.0f / glm::vec2(picture.Size()),
+                                              haloPixel * float(haloCell));
+    // The first time at a size and quality, the halo is worked out all the same, over the whole picture, where it lifts
+    // nothing: the renderer then readies its passes before they are first needed in play.
+    const HaloShape shape{haloSize, picture.Size(), isWide};
+    if (glowing.empty() || patches.IsEmpty()) {
+        if (readiedHalo == shape) {
+            Stretch(picture, target);
+            return;
+        }
+        patches = Patches();
     }
+    readiedHalo = shape;
     glDisable(GL_BLEND);
     SetDepth(Depth::Ignore);
-    const Target haloTarget = halo.Prepare(BlurSize(viewSize));
-    const glm::vec2 haloPixel = 1.0f / glm::vec2(haloTarget.size);
-    // The wide halo reaches farther, and is worked out whole.
-    const Patches patches = isWide ? Patches()
-                                   : Patches::Round(glowing, haloReach * haloPixel + 1.0f / glm::vec2(picture.Size()),
-                                                    haloPixel * float(haloCell));
+    const Target haloTarget = halo.Prepare(haloSize);
     extract.Use();
     glUniform2f(extract.Uniform("stride"), 0.25f / float(haloTarget.size.x), 0.25f / float(haloTarget.size.y));
     picture.BindTexture();

@@ -4,6 +4,7 @@
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/Surface.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -52,6 +53,16 @@ private:
     /// Brings what was drawn on the canvas onto `target`.
     static void Present(const Target& drawn, const Target& target);
 
+    /// What the passes of a halo depend on, for the renderer's readying of them: the halo's size, the picture's and
+    /// whether the halo is wide.
+    struct HaloShape {
+        glm::ivec2 halo;
+        glm::ivec2 picture;
+        bool isWide;
+
+        bool operator==(const HaloShape&) const = default;
+    };
+
     Program copy;
     Program placedCopy;
     Program extract;
@@ -69,6 +80,7 @@ private:
     GLuint patchArray;
     GLuint patchBuffer;
     std::vector<glm::vec2> patchCorners;
+    std::optional<HaloShape> readiedHalo;
     Surface halo;
     Surface haloScratch;
     Surface wideHalo;
