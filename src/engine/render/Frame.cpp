@@ -125,6 +125,7 @@ bool StartPicture(const Camera& camera, const View& view, glm::ivec2 screenSize,
     return true;
 }
 
+/// Gives the one draw list, as the camera's world left it, until the list is next begun.
 const DrawList& DrawWorld(const Camera& camera, const View& view, glm::ivec2 screenSize, const gl::Target& target,
                           const Lighting& lighting)
 {
