@@ -216,10 +216,12 @@ void DrawScreen(const gl::Target& screen, std::span<const Pass> passes)
 
 void DrawFrame(const FrameViewport& viewport)
 {
-    // The first picture is not kept waiting. A screen that fades in from nothing shows it in the second frame.
+    // The first picture is not kept waiting: neither by the warm-up nor by the compiling of the canvas's copy onto the
+    // screen. A screen that fades in from nothing shows it in the second frame.
     constexpr int unhurriedFrames = 2;
     static int framesDrawn = 0;
     const gl::Target screen{0, viewport.origin, glm::max(viewport.size, 1)};
+    gl::Filters::Shared().UseCanvas(framesDrawn >= unhurriedFrames);
     if (framesDrawn >= unhurriedFrames)
         WarmUp::Continue(screen);
     else

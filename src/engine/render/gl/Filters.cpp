@@ -362,7 +362,7 @@ void Filters::Fill(const Program& program, const Target& target, const Patches& 
 
 Target Filters::CanvasFor(const Target& target)
 {
-    return target.isColorOnly || !IsSoftwareRenderer() ? target : canvas.Prepare(target.size);
+    return target.isColorOnly || !IsSoftwareRenderer() || !usesCanvas ? target : canvas.Prepare(target.size);
 }
 
 void Filters::Present(const Target& drawn, const Target& target)

@@ -27,6 +27,11 @@ public:
     /// Copies a part of a picture over the whole target, with `uvPlacement` the part's size and then its corner.
     void Copy(GLuint picture, const Target& target, const glm::vec4& uvPlacement);
 
+    /// Whether a pass for a target with depth, such as the screen, is drawn on a canvas and copied over (see
+    /// `CanvasFor`), or straight on the target: more slowly, but without the copy, which a software renderer compiles
+    /// afresh in each launch, at about 25 ms.
+    void UseCanvas(bool use) { usesCanvas = use; }
+
     /// Multiplies the colour of what the target holds by `color`.
     void Tint(const Target& target, glm::vec3 color);
 
@@ -88,6 +93,7 @@ private:
     Surface shadows;
     Surface shadowScratch;
     Surface canvas;
+    bool usesCanvas = true;
 };
 
 } // namespace engine::gl
