@@ -221,8 +221,9 @@ void DrawFrame(const FrameViewport& viewport)
     constexpr int unhurriedFrames = 2;
     static int framesDrawn = 0;
     const gl::Target screen{0, viewport.origin, glm::max(viewport.size, 1)};
-    gl::Filters::Shared().UseCanvas(framesDrawn >= unhurriedFrames);
-    if (framesDrawn >= unhurriedFrames)
+    const bool isUnhurried = framesDrawn >= unhurriedFrames;
+    gl::Filters::Shared().UseCanvas(isUnhurried);
+    if (isUnhurried)
         WarmUp::Continue(screen);
     else
         ++framesDrawn;

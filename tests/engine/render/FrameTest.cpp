@@ -653,6 +653,30 @@ TEST_F(FrameTest, AHaloIsReadiedBeforeAnythingGlows)
     }
 }
 
+// A window's first frames draw a camera's picture straight onto the screen, without the canvas that is copied over
+// later: the picture is the same but for two steps of a byte where the renderer's two ways of stretching round
+// differently, with glow or without, at the camera's own size or stretched.
+TEST_F(FrameTest, APictureDrawnStraightOntoTheScreenLooksAsOneCopiedFromACanvas)
+{
+    Shape("Cube", "color: white");
+    Shape("Cube", "color: red, glow: 1", {2, 0, 8});
+    Glow& glow = camera.Owner().Add<Glow>();
+    for (const bool glows : {true, false}) {
+        glow.SetEnabled(glows);
+        for (const float resolution : {1.0f, 0.75f}) {
+            camera.resolution = resolution;
+            const Snapshot copied = device.CaptureScreen();
+            gl::Filters::Shared().UseCanvas(false);
+            const Snapshot straight = device.CaptureScreen();
+            gl::Filters::Shared().UseCanvas(true);
+            int farthest = 0;
+            for (size_t byte = 0; byte < copied.pixels.size(); ++byte)
+                farthest = std::max(farthest, std::abs(straight.pixels[byte] - copied.pixels[byte]));
+            EXPECT_LE(farthest, 2) << (glows ? "with glow" : "without") << " at " << resolution;
+        }
+    }
+}
+
 TEST_F(FrameTest, TrailsAndWorldParticlesStayBehindTheirObject)
 {
     auto& system =

@@ -27,9 +27,9 @@ public:
     /// Copies a part of a picture over the whole target, with `uvPlacement` the part's size and then its corner.
     void Copy(GLuint picture, const Target& target, const glm::vec4& uvPlacement);
 
-    /// Whether a pass for a target with depth, such as the screen, is drawn on a canvas and copied over (see
-    /// `CanvasFor`), or straight on the target: more slowly, but without the copy, which a software renderer compiles
-    /// afresh in each launch, at about 25 ms.
+    /// On a software renderer, whether a pass for a target with depth, such as the screen, is drawn on a canvas and
+    /// copied over (see `CanvasFor`), or straight on the target: more slowly, but without the copy, which that renderer
+    /// compiles afresh in each launch.
     void UseCanvas(bool use) { usesCanvas = use; }
 
     /// Multiplies the colour of what the target holds by `color`.
@@ -53,7 +53,8 @@ private:
     /// The same, and clears the rest of the target to black.
     void Fill(const Program& program, const Target& target, const Patches& patches);
     /// Where to draw a pass that covers `target`. A software renderer takes its quicker path only onto a target of
-    /// colour alone, so there a pass for one with depth, such as the screen, is drawn on a canvas first.
+    /// colour alone, so there a pass for one with depth, such as the screen, is drawn on a canvas first, unless
+    /// `UseCanvas(false)`.
     Target CanvasFor(const Target& target);
     /// Brings what was drawn on the canvas onto `target`.
     static void Present(const Target& drawn, const Target& target);
