@@ -216,13 +216,13 @@ void DrawScreen(const gl::Target& screen, std::span<const Pass> passes)
 
 void DrawFrame(const FrameViewport& viewport)
 {
-    // The first picture is not kept waiting: neither by the warm-up nor by the compiling of the canvas's copy onto the
-    // screen. A screen that fades in from nothing shows it in the second frame.
+    // The first picture is not kept waiting: neither by the warm-up, nor by the compiling of the canvas's copy onto the
+    // screen, nor by the readying of a halo. A screen that fades in from nothing shows it in the second frame.
     constexpr int unhurriedFrames = 2;
     static int framesDrawn = 0;
     const gl::Target screen{0, viewport.origin, glm::max(viewport.size, 1)};
     const bool isUnhurried = framesDrawn >= unhurriedFrames;
-    gl::Filters::Shared().UseCanvas(isUnhurried);
+    gl::Filters::Shared().Hurry(!isUnhurried);
     if (isUnhurried)
         WarmUp::Continue(screen);
     else

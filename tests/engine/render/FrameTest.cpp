@@ -653,6 +653,25 @@ TEST_F(FrameTest, AHaloIsReadiedBeforeAnythingGlows)
     }
 }
 
+// Nor does a window's first picture wait for that readying, which is left to the first frame that is not hurried.
+TEST_F(FrameTest, AHurriedFrameLeavesTheReadyingOfAHaloToTheFrameAfterIt)
+{
+    Shape("Cube", "color: white");
+    camera.resolution = 0.75f;
+    device.CaptureScreen();
+    camera.Owner().Add<Glow>();
+    gl::Filters& filters = gl::Filters::Shared();
+    filters.Hurry(true);
+    device.CaptureScreen();
+    filters.Hurry(false);
+    for (const bool readies : {true, false}) {
+        gl::ReleaseReadyingCode();
+        const size_t handedBack = gl::ResidentFileBytes();
+        device.CaptureScreen();
+        EXPECT_EQ(gl::ResidentFileBytes() >= handedBack + CodeRegrowth::enough, readies);
+    }
+}
+
 // A window's first frames draw a camera's picture straight onto the screen, without the canvas that is copied over
 // later: the picture is the same but for two steps of a byte where the renderer's two ways of stretching round
 // differently, with glow or without, at the camera's own size or stretched.
@@ -666,9 +685,9 @@ TEST_F(FrameTest, APictureDrawnStraightOntoTheScreenLooksAsOneCopiedFromACanvas)
         for (const float resolution : {1.0f, 0.75f}) {
             camera.resolution = resolution;
             const Snapshot copied = device.CaptureScreen();
-            gl::Filters::Shared().UseCanvas(false);
+            gl::Filters::Shared().Hurry(true);
             const Snapshot straight = device.CaptureScreen();
-            gl::Filters::Shared().UseCanvas(true);
+            gl::Filters::Shared().Hurry(false);
             int farthest = 0;
             for (size_t byte = 0; byte < copied.pixels.size(); ++byte)
                 farthest = std::max(farthest, std::abs(straight.pixels[byte] - copied.pixels[byte]));

@@ -202,10 +202,11 @@ void Filters::StretchWithGlow(Surface& picture, const Target& target, glm::vec2 
                              : Patches::Round(glowing, haloReach * haloPixel + 1.0f / glm::vec2(picture.Size()),
                                               haloPixel * float(haloCell));
     // The first time at a size and quality, the halo is worked out all the same, over the whole picture, where it lifts
-    // nothing: the renderer then readies its passes before they are first needed in play.
+    // nothing: the renderer then readies its passes before they are first needed in play. A hurried frame leaves that
+    // to the next.
     const HaloShape shape{haloSize, picture.Size(), isWide};
     if (glowing.empty() || patches.IsEmpty()) {
-        if (readiedHalo == shape) {
+        if (readiedHalo == shape || isHurried) {
             Stretch(picture, target);
             return;
         }
@@ -362,7 +363,7 @@ void Filters::Fill(const Program& program, const Target& target, const Patches& 
 
 Target Filters::CanvasFor(const Target& target)
 {
-    return target.isColorOnly || !IsSoftwareRenderer() || !usesCanvas ? target : canvas.Prepare(target.size);
+    return target.isColorOnly || !IsSoftwareRenderer() || isHurried ? target : canvas.Prepare(target.size);
 }
 
 void Filters::Present(const Target& drawn, const Target& target)

@@ -27,10 +27,12 @@ public:
     /// Copies a part of a picture over the whole target, with `uvPlacement` the part's size and then its corner.
     void Copy(GLuint picture, const Target& target, const glm::vec4& uvPlacement);
 
-    /// On a software renderer, whether a pass for a target with depth, such as the screen, is drawn on a canvas and
-    /// copied over (see `CanvasFor`), or straight on the target: more slowly, but without the copy, which that renderer
-    /// compiles afresh in each launch.
-    void UseCanvas(bool use) { usesCanvas = use; }
+    /// Whether the frame is one whose picture must not wait for work that only readies the renderer for later frames,
+    /// such as a window's first. Then, on a software renderer, a pass for a target with depth, such as the screen, is
+    /// drawn straight on it rather than on a canvas that is copied over (see `CanvasFor`): more slowly, but without the
+    /// copy, which that renderer compiles afresh in each launch. And a halo is worked out only where something glows,
+    /// and not readied (see `StretchWithGlow`).
+    void Hurry(bool hurried) { isHurried = hurried; }
 
     /// Multiplies the colour of what the target holds by `color`.
     void Tint(const Target& target, glm::vec3 color);
@@ -53,8 +55,8 @@ private:
     /// The same, and clears the rest of the target to black.
     void Fill(const Program& program, const Target& target, const Patches& patches);
     /// Where to draw a pass that covers `target`. A software renderer takes its quicker path only onto a target of
-    /// colour alone, so there a pass for one with depth, such as the screen, is drawn on a canvas first, unless
-    /// `UseCanvas(false)`.
+    /// colour alone, so there a pass for one with depth, such as the screen, is drawn on a canvas first, unless the
+    /// frame is hurried.
     Target CanvasFor(const Target& target);
     /// Brings what was drawn on the canvas onto `target`.
     static void Present(const Target& drawn, const Target& target);
@@ -94,7 +96,7 @@ private:
     Surface shadows;
     Surface shadowScratch;
     Surface canvas;
-    bool usesCanvas = true;
+    bool isHurried = false;
 };
 
 } // namespace engine::gl
