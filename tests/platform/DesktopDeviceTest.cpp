@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/input/InputFeed.h"
+#include "engine/scene/Time.h"
 #include "platform/desktop/LinkInbox.h"
 #include "platform/headless/TemporaryFolder.h"
 #include "tests/support/Shell.h"
@@ -102,6 +103,20 @@ TEST_F(DesktopDeviceTest, AGamepadIsPluggedInUsedAndPulledOut)
     EXPECT_TRUE(Eventually([&] { return Input::PadNames().size() == otherPads && !Input::IsKeyHeld(Key::PadA); }));
     EXPECT_EQ(Input::Stick(), glm::vec2(0));
     device.Vibrate();
+}
+
+// The first picture does not wait for the gamepads to be looked for: one plugged in before it arrives after it.
+TEST_F(DesktopDeviceTest, AGamepadPluggedInBeforeTheFirstPictureArrivesAfterIt)
+{
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    for (int frame = 0; frame < Time::firstPictureFrame; ++frame) {
+        device.PumpEvents();
+        application.RunFrame(1.0f / 60);
+    }
+    EXPECT_TRUE(Input::PadNames().empty());
+    EXPECT_TRUE(Eventually([] { return Input::PadNames().size() == 1; }));
+    SDL_JoystickDetachVirtual(index);
 }
 
 TEST_F(DesktopDeviceTest, ALinkLeftByASecondCopyArrives)

@@ -16,8 +16,9 @@ namespace {
 constexpr int pumpsBetweenLinkChecks = 30;
 constexpr int minimisedWakeMilliseconds = 50;
 /// The first picture is on the screen by the second frame (see DrawFrame), and the sound card opens after it: sources
-/// keep time without it, and it cues each one that is playing where it has got to.
-constexpr int framesBeforeSound = Time::firstPictureFrame;
+/// keep time without it, and it cues each one that is playing where it has got to. The gamepads are looked for then
+/// too, and those already plugged in arrive in the next frame.
+constexpr int framesBeforeDevices = Time::firstPictureFrame;
 
 /// The negative sources keep the mouse apart from the fingers of a touch screen.
 constexpr struct {
@@ -90,7 +91,7 @@ void DesktopDevice::Run(Application& application)
         const float seconds = pacer.AwaitFrame();
         PumpEvents();
         application.RunFrame(seconds);
-        if (frame == framesBeforeSound)
+        if (frame == framesBeforeDevices)
             Audio::OpenSoundCard();
         if (isMinimised) {
             application.Suspend();
@@ -103,6 +104,8 @@ void DesktopDevice::Run(Application& application)
 
 void DesktopDevice::PumpEvents()
 {
+    if (++pumps > framesBeforeDevices)
+        gamepads.Open();
     for (SDL_Event event; SDL_PollEvent(&event);)
         Handle(event);
     gamepads.FeedStick();

@@ -53,6 +53,7 @@ private:
     DesktopNotifier notifier;
     bool isMinimised = false;
     int pumpsUntilLinkCheck = 0;
+    int pumps = 0;
 };
 
 } // namespace engine

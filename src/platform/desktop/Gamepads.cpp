@@ -2,6 +2,8 @@
 
 #include "engine/input/InputFeed.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -45,14 +47,16 @@ glm::vec2 StickOf(SDL_GameController* pad)
 
 } // namespace
 
-Gamepads::Gamepads()
-{
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-}
-
 Gamepads::~Gamepads()
 {
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (isOpen)
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void Gamepads::Open()
+{
+    if (!std::exchange(isOpen, true))
+        SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void Gamepads::Handle(const SDL_Event& event)
