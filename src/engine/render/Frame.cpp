@@ -10,6 +10,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/WarmUp.h"
 #include "engine/render/gl/Filters.h"
+#include "engine/render/gl/Program.h"
 #include "engine/render/gl/State.h"
 
 #include <GLES2/gl2ext.h>
@@ -216,17 +217,21 @@ void DrawScreen(const gl::Target& screen, std::span<const Pass> passes)
 
 void DrawFrame(const FrameViewport& viewport)
 {
-    // The first picture is not kept waiting: neither by the warm-up, nor by the compiling of the canvas's copy onto the
-    // screen, nor by the readying of a halo. A screen that fades in from nothing shows it in the second frame.
+    // The first picture is not kept waiting: neither by the warm-up, nor by programs that it does not draw with, nor by
+    // the compiling of the canvas's copy onto the screen, nor by the readying of a halo. A screen that fades in from
+    // nothing shows it in the second frame.
     constexpr int unhurriedFrames = 2;
     static int framesDrawn = 0;
     const gl::Target screen{0, viewport.origin, glm::max(viewport.size, 1)};
     const bool isUnhurried = framesDrawn >= unhurriedFrames;
     gl::Filters::Shared().Hurry(!isUnhurried);
-    if (isUnhurried)
+    if (isUnhurried) {
+        // The programs that the first picture did not draw with are made ready with the warm-up.
+        gl::Program::LinkWaiting();
         WarmUp::Continue(screen);
-    else
+    } else {
         ++framesDrawn;
+    }
 
     Texture::FitPicturesTo(viewport.size.y);
     const std::span<const Pass> passes = ScreenPasses();

@@ -47,6 +47,8 @@ protected:
     std::vector<std::filesystem::path> Kept() const
     {
         std::vector<std::filesystem::path> files;
+        if (!std::filesystem::exists(folder))
+            return files;
         for (const auto& entry : std::filesystem::directory_iterator(folder))
             files.push_back(entry.path());
         return files;
@@ -82,6 +84,20 @@ TEST_F(ProgramTest, AKeptProgramDrawsAsTheCompiledOneAndADamagedOneIsCompiledAga
     EXPECT_FALSE(mended.WasKept());
     EXPECT_EQ(Drawn(mended), picture);
     EXPECT_TRUE(Program(vertexSource, fragmentSource, "#define SHADE 1.0").WasKept());
+}
+
+// A picture waits only for the programs that it draws with: the others are linked later, all at once.
+TEST_F(ProgramTest, AProgramIsLinkedWhenFirstUsedOrWithTheOthersThatWait)
+{
+    const Program first(vertexSource, fragmentSource, "#define SHADE 1.0");
+    const Program second(vertexSource, fragmentSource, "#define SHADE 0.0");
+    EXPECT_TRUE(Kept().empty());
+    const std::vector<uint8_t> picture = Drawn(first);
+    EXPECT_EQ(Kept().size(), 1);
+    Program::LinkWaiting();
+    EXPECT_EQ(Kept().size(), 2);
+    EXPECT_EQ(Drawn(first), picture);
+    EXPECT_NE(Drawn(second), picture);
 }
 
 } // namespace

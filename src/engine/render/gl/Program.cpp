@@ -8,6 +8,7 @@
 #include <array>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace engine::gl {
 namespace {
@@ -71,11 +72,36 @@ std::filesystem::path BinaryFile(std::string_view key)
     return binaryFolder / fmt::format("{:016x}.bin", hash);
 }
 
+std::vector<const Program*>& Waiting()
+{
+    static auto& waiting = *new std::vector<const Program*>;
+    return waiting;
+}
+
 } // namespace
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines)
-    : handle(glCreateProgram())
+    : vertexSource(vertexSource), fragmentSource(fragmentSource), defines(defines)
 {
+    Waiting().push_back(this);
+}
+
+Program::~Program()
+{
+    std::erase(Waiting(), this);
+}
+
+void Program::LinkWaiting()
+{
+    // Linking takes each one off the list.
+    while (!Waiting().empty())
+        Waiting().back()->Link();
+}
+
+void Program::Link() const
+{
+    std::erase(Waiting(), this);
+    handle = glCreateProgram();
     const std::string key = binaryFolder.empty() ? "" : KeyOf(vertexSource, fragmentSource, defines);
     if (!key.empty() && Load(key)) {
         wasKept = true;
@@ -104,7 +130,7 @@ void Program::KeepBinariesIn(std::filesystem::path folder)
 
 /// A kept file holds its key, a zero byte, the binary's format and the binary. A driver that no longer takes it leaves
 /// the program unlinked, and it is compiled instead.
-bool Program::Load(const std::string& key)
+bool Program::Load(const std::string& key) const
 {
     std::ifstream in(BinaryFile(key), std::ios::binary);
     std::string storedKey(key.size() + 1, '\0');
