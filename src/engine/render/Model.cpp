@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/content/Resources.h"
 #include "engine/render/WarmUp.h"
+#include "engine/render/gl/State.h"
 
 namespace engine {
 namespace {
@@ -51,6 +52,7 @@ void Model::Build() const
 {
     if (std::exchange(isBuilt, true))
         return;
+    gl::StartQueuedDrawing();
     if (const auto primitive = primitives.find(name); primitive != primitives.end()) {
         parts.push_back({{}, primitive->second()});
         return;

@@ -91,6 +91,7 @@ public:
             return;
         }
         // The file is read when the picture is first wanted, and again after it was let go.
+        gl::StartQueuedDrawing();
         if (const std::unique_ptr<Svg> picture = Svg::Open(file)) {
             Resize(PixelsFor(picture->Size()));
             pixels = picture->Rasterise(Width(), Height());

@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/render/WarmUp.h"
+#include "engine/render/gl/State.h"
 #include "engine/text/FontContext.h"
 
 namespace engine {
@@ -99,6 +100,7 @@ public:
     {
         if (const auto known = cells.find(key); known != cells.end())
             return &known->second;
+        gl::StartQueuedDrawing();
         AtlasCell cell = Measure(key);
         if (cell.size.x > 0) {
             if (!Place(cell))

@@ -4,6 +4,7 @@
 #include "engine/content/Resources.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/State.h"
 #include "engine/scene/Time.h"
 #include "engine/text/Svg.h"
 #include "engine/ui/Canvas.h"
@@ -63,8 +64,10 @@ const Texture& Rasterised(const Svg& svg, Vec2 pixels)
 {
     const glm::ivec2 size(glm::clamp(glm::round(pixels), 1.0f, largestRaster));
     Raster& raster = AllRasters()[{&svg, size.x, size.y}];
-    if (!raster.texture)
+    if (!raster.texture) {
+        gl::StartQueuedDrawing();
         raster.texture = std::make_unique<Texture>(size.x, size.y, svg.Rasterise(size.x, size.y));
+    }
     raster.paintedFrame = Time::FrameCount();
     return *raster.texture;
 }

@@ -99,6 +99,12 @@ size_t ResidentFileBytes()
     return 0;
 }
 
+void StartQueuedDrawing()
+{
+    if (IsSoftwareRenderer())
+        glFlush();
+}
+
 bool IsSoftwareRenderer()
 {
     static const bool isSoftware = [] {

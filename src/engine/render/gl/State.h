@@ -44,6 +44,12 @@ void ReleaseReadyingCode();
 /// readying code's pages are counted here once they are back. Zero where the system does not say.
 size_t ResidentFileBytes();
 
+/// Before slow work of this thread's own in the middle of a frame, such as making a model or a picture the first time
+/// it is drawn: a software renderer starts on what it has been given only when told to, or when it must, and told now,
+/// its threads draw meanwhile. Otherwise they would start only at the end of the frame, and the picture would wait for
+/// both in turn.
+void StartQueuedDrawing();
+
 /// Whether a software renderer draws the pictures, on the processor. It has quicker paths of its own for the plainest
 /// passes, copies of pictures sampled at full precision and kept in the order of channels of its windows, onto a target
 /// of colour alone: worth a pass more. A graphics card is better served by fewer passes and lower precision.
