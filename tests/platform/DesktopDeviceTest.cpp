@@ -36,6 +36,14 @@ protected:
         return false;
     }
 
+    void RunFrames(int count)
+    {
+        for (int frame = 0; frame < count; ++frame) {
+            device.PumpEvents();
+            application.RunFrame(1.0f / 60);
+        }
+    }
+
     static bool IsPointerAt(glm::vec2 position) { return glm::distance(Input::PointerPosition(), position) < 0.01f; }
 
     static void PushWindowEvent(SDL_WindowEventID id)
@@ -84,7 +92,9 @@ TEST_F(DesktopDeviceTest, TheKeyboardTypesAndGoesBack)
 
 TEST_F(DesktopDeviceTest, AGamepadIsPluggedInUsedAndPulledOut)
 {
-    const size_t otherPads = SDL_NumJoysticks();
+    // The pads already plugged in arrive once they are looked for, after the first picture.
+    RunFrames(Time::firstPictureFrame + 1);
+    const size_t otherPads = Input::PadNames().size();
     const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
     ASSERT_TRUE(Eventually([&] { return Input::PadNames().size() > otherPads; }));
@@ -110,12 +120,9 @@ TEST_F(DesktopDeviceTest, AGamepadPluggedInBeforeTheFirstPictureArrivesAfterIt)
 {
     const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
-    for (int frame = 0; frame < Time::firstPictureFrame; ++frame) {
-        device.PumpEvents();
-        application.RunFrame(1.0f / 60);
-    }
+    RunFrames(Time::firstPictureFrame);
     EXPECT_TRUE(Input::PadNames().empty());
-    EXPECT_TRUE(Eventually([] { return Input::PadNames().size() == 1; }));
+    EXPECT_TRUE(Eventually([] { return !Input::PadNames().empty(); }));
     SDL_JoystickDetachVirtual(index);
 }
 

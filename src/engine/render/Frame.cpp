@@ -10,7 +10,6 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/WarmUp.h"
 #include "engine/render/gl/Filters.h"
-#include "engine/render/gl/Program.h"
 #include "engine/render/gl/State.h"
 
 #include <GLES2/gl2ext.h>
@@ -105,11 +104,8 @@ void DrawUnderlay(const Camera& camera, const Underlay& underlay, const Lighting
     const Color tint = camera.underlayColor * camera.underlayTint;
     if (tint.r < 1 || tint.g < 1 || tint.b < 1)
         gl::Filters::Shared().Tint(underlay.area, {tint.r, tint.g, tint.b});
-    // A software renderer starts on what it has been given only when told to, or once another target is bound: told
-    // now, its threads draw the underlay while this thread gathers the world above it. A tiled graphics card would end
-    // its pass and store the picture.
-    if (gl::IsSoftwareRenderer())
-        glFlush();
+    // Told now, a software renderer's threads draw the underlay while this thread gathers the world above it.
+    gl::StartQueuedDrawing();
 }
 
 /// Clears the target for a camera that clears, and draws its underlay. Whether the depth is left to clear.
@@ -217,21 +213,18 @@ void DrawScreen(const gl::Target& screen, std::span<const Pass> passes)
 
 void DrawFrame(const FrameViewport& viewport)
 {
-    // The first picture is not kept waiting: neither by the warm-up, nor by programs that it does not draw with, nor by
-    // the compiling of the canvas's copy onto the screen, nor by the readying of a halo. A screen that fades in from
-    // nothing shows it in the second frame.
+    // The first picture is not kept waiting: neither by the warm-up, which links the programs that it does not draw
+    // with, nor by the compiling of the canvas's copy onto the screen, nor by the readying of a halo. A screen that
+    // fades in from nothing shows it in the second frame.
     constexpr int unhurriedFrames = 2;
     static int framesDrawn = 0;
     const gl::Target screen{0, viewport.origin, glm::max(viewport.size, 1)};
     const bool isUnhurried = framesDrawn >= unhurriedFrames;
     gl::Filters::Shared().Hurry(!isUnhurried);
-    if (isUnhurried) {
-        // The programs that the first picture did not draw with are made ready with the warm-up.
-        gl::Program::LinkWaiting();
+    if (isUnhurried)
         WarmUp::Continue(screen);
-    } else {
+    else
         ++framesDrawn;
-    }
 
     Texture::FitPicturesTo(viewport.size.y);
     const std::span<const Pass> passes = ScreenPasses();

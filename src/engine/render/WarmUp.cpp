@@ -10,6 +10,8 @@
 #include "engine/render/SlabPicture.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Filters.h"
+#include "engine/render/gl/Program.h"
+#include "engine/render/gl/State.h"
 #include "engine/render/gl/Surface.h"
 #include "engine/scene/Object.h"
 
@@ -76,12 +78,21 @@ void RehearsePixelPicture(glm::ivec2 shape)
     list.Draw({});
 }
 
+std::deque<std::function<void()>>& Jobs();
+
+/// The programs that the first pictures did not draw with, one a job, ahead of the other jobs.
+void LinkWaitingPrograms()
+{
+    if (gl::Program::LinkNextWaiting())
+        Jobs().push_front(LinkWaitingPrograms);
+}
+
 std::deque<std::function<void()>>& Jobs()
 {
     // Jobs of their own, since a frame's jobs stop only once one has run past their time, and on a first start each
     // shader compiled takes a few tens of milliseconds.
     static std::deque<std::function<void()>> jobs = [] {
-        std::deque<std::function<void()>> first{[] { Rehearse(nullptr); }};
+        std::deque<std::function<void()>> first{LinkWaitingPrograms, [] { Rehearse(nullptr); }};
         for (const glm::ivec2& shape : pixelPictureShapes)
             first.emplace_back([shape] { RehearsePixelPicture(shape); });
         return first;

@@ -94,8 +94,9 @@ TEST_F(ProgramTest, AProgramIsLinkedWhenFirstUsedOrWithTheOthersThatWait)
     EXPECT_TRUE(Kept().empty());
     const std::vector<uint8_t> picture = Drawn(first);
     EXPECT_EQ(Kept().size(), 1);
-    Program::LinkWaiting();
-    EXPECT_EQ(Kept().size(), 2);
+    while (Program::LinkNextWaiting()) {
+    }
+    EXPECT_TRUE(Program(vertexSource, fragmentSource, "#define SHADE 0.0").WasKept());
     EXPECT_EQ(Drawn(first), picture);
     EXPECT_NE(Drawn(second), picture);
 }

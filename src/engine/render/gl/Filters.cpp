@@ -175,8 +175,6 @@ Filters::Filters()
     glBindVertexArray(patchArray);
     glBindBuffer(GL_ARRAY_BUFFER, patchBuffer);
     SetAttribute(0, 2, sizeof(glm::vec2), 0);
-    lay.Use();
-    glUniform1i(lay.Uniform("halo"), 1);
 }
 
 void Filters::Stretch(const Surface& picture, const Target& target)
@@ -245,6 +243,7 @@ void Filters::StretchWithGlow(Surface& picture, const Target& target, glm::vec2 
 
     if (!IsSoftwareRenderer()) {
         lay.Use();
+        glUniform1i(lay.Uniform("halo"), 1);
         glActiveTexture(GL_TEXTURE1);
         lifted->BindTexture();
         glActiveTexture(GL_TEXTURE0);

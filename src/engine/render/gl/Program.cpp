@@ -91,16 +91,19 @@ Program::~Program()
     std::erase(Waiting(), this);
 }
 
-void Program::LinkWaiting()
+bool Program::LinkNextWaiting()
 {
-    // Linking takes each one off the list.
-    while (!Waiting().empty())
-        Waiting().back()->Link();
+    if (Waiting().empty())
+        return false;
+    Waiting().front()->Link();
+    return true;
 }
 
 void Program::Link() const
 {
     std::erase(Waiting(), this);
+    // Compiling can take tens of milliseconds, and what the frame has drawn so far need not wait for it.
+    StartQueuedDrawing();
     handle = glCreateProgram();
     const std::string key = binaryFolder.empty() ? "" : KeyOf(vertexSource, fragmentSource, defines);
     if (!key.empty() && Load(key)) {

@@ -21,8 +21,8 @@ public:
     /// Where linked programs are kept as the driver's binaries, for the next start to load in place of compiling them;
     /// none when empty.
     static void KeepBinariesIn(std::filesystem::path folder);
-    /// Links every program that has not been used yet.
-    static void LinkWaiting();
+    /// Links the program that has waited longest to be used; false when none waits.
+    static bool LinkNextWaiting();
 
     void Use() const { glUseProgram(Handle()); }
     GLint Uniform(const char* name) const { return glGetUniformLocation(Handle(), name); }
