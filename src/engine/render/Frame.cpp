@@ -104,8 +104,11 @@ void DrawUnderlay(const Camera& camera, const Underlay& underlay, const Lighting
     const Color tint = camera.underlayColor * camera.underlayTint;
     if (tint.r < 1 || tint.g < 1 || tint.b < 1)
         gl::Filters::Shared().Tint(underlay.area, {tint.r, tint.g, tint.b});
-    // Told now, a software renderer's threads draw the underlay while this thread gathers the world above it.
-    gl::StartQueuedDrawing();
+    // A software renderer starts on what it has been given only when told to, or once another target is bound: told
+    // now, its threads draw the underlay while this thread gathers the world above it. A tiled graphics card would end
+    // its pass and store the picture.
+    if (gl::IsSoftwareRenderer())
+        glFlush();
 }
 
 /// Clears the target for a camera that clears, and draws its underlay. Whether the depth is left to clear.
@@ -220,7 +223,7 @@ void DrawFrame(const FrameViewport& viewport)
     static int framesDrawn = 0;
     const gl::Target screen{0, viewport.origin, glm::max(viewport.size, 1)};
     const bool isUnhurried = framesDrawn >= unhurriedFrames;
-    gl::Filters::Shared().Hurry(!isUnhurried);
+    gl::Hurry(!isUnhurried);
     if (isUnhurried)
         WarmUp::Continue(screen);
     else

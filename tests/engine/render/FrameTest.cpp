@@ -660,10 +660,9 @@ TEST_F(FrameTest, AHurriedFrameLeavesTheReadyingOfAHaloToTheFrameAfterIt)
     camera.resolution = 0.75f;
     device.CaptureScreen();
     camera.Owner().Add<Glow>();
-    gl::Filters& filters = gl::Filters::Shared();
-    filters.Hurry(true);
+    gl::Hurry(true);
     device.CaptureScreen();
-    filters.Hurry(false);
+    gl::Hurry(false);
     for (const bool readies : {true, false}) {
         gl::ReleaseReadyingCode();
         const size_t handedBack = gl::ResidentFileBytes();
@@ -685,9 +684,9 @@ TEST_F(FrameTest, APictureDrawnStraightOntoTheScreenLooksAsOneCopiedFromACanvas)
         for (const float resolution : {1.0f, 0.75f}) {
             camera.resolution = resolution;
             const Snapshot copied = device.CaptureScreen();
-            gl::Filters::Shared().Hurry(true);
+            gl::Hurry(true);
             const Snapshot straight = device.CaptureScreen();
-            gl::Filters::Shared().Hurry(false);
+            gl::Hurry(false);
             int farthest = 0;
             for (size_t byte = 0; byte < copied.pixels.size(); ++byte)
                 farthest = std::max(farthest, std::abs(straight.pixels[byte] - copied.pixels[byte]));

@@ -204,7 +204,7 @@ void Filters::StretchWithGlow(Surface& picture, const Target& target, glm::vec2 
     // to the next.
     const HaloShape shape{haloSize, picture.Size(), isWide};
     if (glowing.empty() || patches.IsEmpty()) {
-        if (readiedHalo == shape || isHurried) {
+        if (readiedHalo == shape || IsHurried()) {
             Stretch(picture, target);
             return;
         }
@@ -362,7 +362,7 @@ void Filters::Fill(const Program& program, const Target& target, const Patches& 
 
 Target Filters::CanvasFor(const Target& target)
 {
-    return target.isColorOnly || !IsSoftwareRenderer() || isHurried ? target : canvas.Prepare(target.size);
+    return target.isColorOnly || !IsSoftwareRenderer() || IsHurried() ? target : canvas.Prepare(target.size);
 }
 
 void Filters::Present(const Target& drawn, const Target& target)

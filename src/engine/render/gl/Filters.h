@@ -20,19 +20,13 @@ public:
 
     /// Stretches the picture over the target with a halo round whatever its alpha marks as glowing. The wide glow adds
     /// a second, broader halo. On a software renderer the picture itself takes the halo. `glowing` holds boxes, in clip
-    /// space, outside which nothing in the picture glows.
+    /// space, outside which nothing in the picture glows. A hurried frame (see `gl::Hurry`) readies no halo where
+    /// nothing glows.
     void StretchWithGlow(Surface& picture, const Target& target, glm::vec2 viewSize, float intensity, bool isWide,
                          std::span<const glm::vec4> glowing);
 
     /// Copies a part of a picture over the whole target, with `uvPlacement` the part's size and then its corner.
     void Copy(GLuint picture, const Target& target, const glm::vec4& uvPlacement);
-
-    /// Whether the frame is one whose picture must not wait for work that only readies the renderer for later frames,
-    /// such as a window's first. Then, on a software renderer, a pass for a target with depth, such as the screen, is
-    /// drawn straight on it rather than on a canvas that is copied over (see `CanvasFor`): more slowly, but without the
-    /// copy, which that renderer compiles afresh in each launch. And a halo is worked out only where something glows,
-    /// and not readied (see `StretchWithGlow`).
-    void Hurry(bool hurried) { isHurried = hurried; }
 
     /// Multiplies the colour of what the target holds by `color`.
     void Tint(const Target& target, glm::vec3 color);
@@ -56,7 +50,7 @@ private:
     void Fill(const Program& program, const Target& target, const Patches& patches);
     /// Where to draw a pass that covers `target`. A software renderer takes its quicker path only onto a target of
     /// colour alone, so there a pass for one with depth, such as the screen, is drawn on a canvas first, unless the
-    /// frame is hurried.
+    /// frame is hurried (see `gl::Hurry`): the renderer compiles that copy afresh in each launch.
     Target CanvasFor(const Target& target);
     /// Brings what was drawn on the canvas onto `target`.
     static void Present(const Target& drawn, const Target& target);
@@ -96,7 +90,6 @@ private:
     Surface shadows;
     Surface shadowScratch;
     Surface canvas;
-    bool isHurried = false;
 };
 
 } // namespace engine::gl

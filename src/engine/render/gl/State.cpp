@@ -99,9 +99,25 @@ size_t ResidentFileBytes()
     return 0;
 }
 
+namespace {
+
+bool isHurried = false;
+
+} // namespace
+
+void Hurry(bool hurried)
+{
+    isHurried = hurried;
+}
+
+bool IsHurried()
+{
+    return isHurried;
+}
+
 void StartQueuedDrawing()
 {
-    if (IsSoftwareRenderer())
+    if (isHurried && IsSoftwareRenderer())
         glFlush();
 }
 

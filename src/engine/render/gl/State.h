@@ -44,10 +44,15 @@ void ReleaseReadyingCode();
 /// readying code's pages are counted here once they are back. Zero where the system does not say.
 size_t ResidentFileBytes();
 
-/// Before slow work of this thread's own in the middle of a frame, such as making a model or a picture the first time
-/// it is drawn: a software renderer starts on what it has been given only when told to, or when it must, and told now,
-/// its threads draw meanwhile. Otherwise they would start only at the end of the frame, and the picture would wait for
-/// both in turn.
+/// Whether the frame is one whose picture must not wait for work that only readies the renderer for later frames, such
+/// as a window's first: its passes are drawn straight on the screen, a halo is not readied where nothing glows (see
+/// `Filters`), and the renderer is set drawing before slow work (see `StartQueuedDrawing`).
+void Hurry(bool hurried);
+bool IsHurried();
+/// Before slow work of this thread's own in the middle of a hurried frame, such as making a model or a picture the
+/// first time it is drawn: a software renderer starts on what it has been given only when told to, or when it must,
+/// and told now, its threads draw meanwhile, where otherwise the picture would wait for both in turn. In other frames
+/// it is left alone, since each start costs its threads a store and a load of the whole target.
 void StartQueuedDrawing();
 
 /// Whether a software renderer draws the pictures, on the processor. It has quicker paths of its own for the plainest
