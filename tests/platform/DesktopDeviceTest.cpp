@@ -8,6 +8,7 @@
 #include "tests/support/Shell.h"
 #include "tests/support/VirtualDisplay.h"
 
+#include <algorithm>
 #include <fstream>
 #include <thread>
 
@@ -122,7 +123,7 @@ TEST_F(DesktopDeviceTest, AGamepadPluggedInBeforeTheFirstPictureArrivesAfterIt)
                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
     RunFrames(Time::firstPictureFrame);
     EXPECT_TRUE(Input::PadNames().empty());
-    EXPECT_TRUE(Eventually([] { return !Input::PadNames().empty(); }));
+    EXPECT_TRUE(Eventually([] { return std::ranges::count(Input::PadNames(), "Virtual Controller") == 1; }));
     SDL_JoystickDetachVirtual(index);
 }
 

@@ -239,6 +239,7 @@ void DrawFrame(const FrameViewport& viewport)
         glClear(GL_COLOR_BUFFER_BIT);
     }
     DrawScreen(screen, passes);
+    gl::Hurry(false);
 }
 
 Snapshot CaptureFrame(glm::ivec2 size)

@@ -80,7 +80,7 @@ void RehearsePixelPicture(glm::ivec2 shape)
 
 std::deque<std::function<void()>>& Jobs();
 
-/// The programs that the first pictures did not draw with, one a job, ahead of the other jobs.
+/// The programs that have not been drawn with yet, one a job, ahead of the other jobs.
 void LinkWaitingPrograms()
 {
     if (gl::Program::LinkNextWaiting())
@@ -95,6 +95,8 @@ std::deque<std::function<void()>>& Jobs()
         std::deque<std::function<void()>> first{LinkWaitingPrograms, [] { Rehearse(nullptr); }};
         for (const glm::ivec2& shape : pixelPictureShapes)
             first.emplace_back([shape] { RehearsePixelPicture(shape); });
+        // The rehearsals make batches and filters of their own, whose programs they may not all draw with.
+        first.emplace_back(LinkWaitingPrograms);
         return first;
     }();
     return jobs;

@@ -35,8 +35,8 @@ void ReadyTemplate(std::string_view path);
 void LetGoOfPictures(Object& tree);
 
 /// Draws with the texture, off screen, in each way that the game may: a driver compiles a shader for each at first use.
-/// The jobs begin with it for drawing without a texture, which is readied on the screen too, and with pictures of
-/// pixels in each shape drawn on the screen.
+/// The jobs begin, after linking the programs that have not been drawn with yet, with it for drawing without a texture,
+/// which is readied on the screen too, and with pictures of pixels in each shape drawn on the screen.
 void Rehearse(const Texture* texture);
 
 } // namespace WarmUp

@@ -86,7 +86,7 @@ TEST_F(ProgramTest, AKeptProgramDrawsAsTheCompiledOneAndADamagedOneIsCompiledAga
     EXPECT_TRUE(Program(vertexSource, fragmentSource, "#define SHADE 1.0").WasKept());
 }
 
-// A picture waits only for the programs that it draws with: the others are linked later, all at once.
+// A picture waits only for the programs that it draws with: the others are linked later, one at a time.
 TEST_F(ProgramTest, AProgramIsLinkedWhenFirstUsedOrWithTheOthersThatWait)
 {
     const Program first(vertexSource, fragmentSource, "#define SHADE 1.0");

@@ -8,8 +8,8 @@
 
 namespace engine::gl {
 
-/// A linked pair of shaders. It is linked when it is first used, or with the others that wait, so that a picture
-/// waits only for the programs that it draws with. It lives as long as the context.
+/// A linked pair of shaders. It is linked when it is first used, or before that in the warm-up's time, one program at a
+/// time, so that a picture waits only for the programs that it draws with. It lives as long as the context.
 class Program {
 public:
     /// `defines` goes ahead of both sources.

@@ -45,8 +45,9 @@ void ReleaseReadyingCode();
 size_t ResidentFileBytes();
 
 /// Whether the frame is one whose picture must not wait for work that only readies the renderer for later frames, such
-/// as a window's first: its passes are drawn straight on the screen, a halo is not readied where nothing glows (see
-/// `Filters`), and the renderer is set drawing before slow work (see `StartQueuedDrawing`).
+/// as a window's first: on a software renderer its passes are drawn straight on the screen, not on a canvas copied
+/// over; a halo is not readied where nothing glows (see `Filters`); and the renderer is set drawing before slow work
+/// (see `StartQueuedDrawing`). A frame is hurried only while it is drawn.
 void Hurry(bool hurried);
 bool IsHurried();
 /// Before slow work of this thread's own in the middle of a hurried frame, such as making a model or a picture the
